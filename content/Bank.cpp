@@ -1,0 +1,5 @@
+#include "content/Bank.h"
+
+void caricafrasi(Bank &)
+{
+}

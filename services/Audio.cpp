@@ -1,0 +1,42 @@
+#include "services/Audio.h"
+
+#include "services/CuePlayer.h"
+#include "services/RandomSource.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <array>
+
+namespace {
+
+const std::array<QString, 5> rightAnswerRecordings = {
+    QStringLiteral("esatto"), QStringLiteral("esatto2"), QStringLiteral("esatto3"),
+    QStringLiteral("esatto4"), QStringLiteral("esatto5"),
+};
+
+} // namespace
+
+Audio::Audio(CuePlayer &player, RandomSource &random, QString programFolder)
+    : m_player(player)
+    , m_random(random)
+    , m_folder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : std::move(programFolder))
+{
+}
+
+QString Audio::percorso(const QString &name) const
+{
+    return QDir::toNativeSeparators(m_folder + QLatin1String("/suoni/") + name + QLatin1String(".wav"));
+}
+
+void Audio::suona(const QString &name)
+{
+    m_player.play(percorso(name));
+}
+
+void Audio::suonaesatto(const QString &)
+{
+    m_random.seedFromClock();
+    const auto n = static_cast<std::size_t>(m_random.uniform() * rightAnswerRecordings.size());
+    suona(rightAnswerRecordings[n]);
+}

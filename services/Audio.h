@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class CuePlayer;
+class RandomSource;
+
+// The sound cues by name: a cue name becomes <program folder>/suoni/<name>.wav.
+class Audio
+{
+public:
+    // programFolder defaults to the folder of the running executable.
+    Audio(CuePlayer &player, RandomSource &random, QString programFolder = {});
+
+    // Starts the cue's recording and returns at once.
+    void suona(const QString &name);
+    // Starts one of the five right-answer recordings ("esatto", "esatto2" ..
+    // "esatto5"), chosen uniformly after reseeding the generator from the clock.
+    void suonaesatto(const QString &name);
+
+    // The file that suona(name) plays.
+    QString percorso(const QString &name) const;
+
+private:
+    CuePlayer &m_player;
+    RandomSource &m_random;
+    QString m_folder;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "services/RandomSource.h"
+
+#include <random>
+
+// The real generator: a Mersenne Twister seeded from the high-resolution clock.
+class ClockSeededRandom final : public RandomSource
+{
+public:
+    void seedFromClock() override;
+    double uniform() override;
+
+private:
+    std::mt19937_64 m_engine{std::random_device{}()};
+};

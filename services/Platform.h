@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+
+class Audio;
+class Clock;
+class RandomSource;
+class Ridimschermo;
+
+// What the screens take from the world outside the program: time, chance,
+// sound and the scaling service, plus the length of the feedback wait. The
+// program passes the real ones (RealPlatform); tests pass fakes.
+struct Platform
+{
+    Clock &clock;
+    RandomSource &random;
+    Audio &audio;
+    Ridimschermo &ridimschermo;
+    std::chrono::milliseconds feedbackWait{1000};
+};

@@ -1,0 +1,7 @@
+#include "services/RealPlatform.h"
+
+RealPlatform::RealPlatform()
+    : m_audio(m_player, m_random)
+    , m_platform{m_clock, m_random, m_audio, m_ridimschermo}
+{
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "services/Audio.h"
+#include "services/ClockSeededRandom.h"
+#include "services/Platform.h"
+#include "services/Ridimschermo.h"
+#include "services/SdlCuePlayer.h"
+#include "services/SteadyClock.h"
+
+// Owns the real clock, generator, sound player and scaling service of a run.
+class RealPlatform
+{
+public:
+    RealPlatform();
+    Platform &platform() { return m_platform; }
+
+private:
+    SteadyClock m_clock;
+    ClockSeededRandom m_random;
+    SdlCuePlayer m_player;
+    Audio m_audio;
+    Ridimschermo m_ridimschermo;
+    Platform m_platform;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+// Proportional stretching of a screen's controls to its window. A screen
+// registers its controls at load; from then on every control sits at its
+// design geometry times the ratio of the window's outer size to its outer size
+// at registration: Left and Width by the horizontal ratio, Top, Height and font
+// size by the vertical one. One registration at a time: the screen that
+// registers last owns it.
+class Ridimschermo
+{
+public:
+    int numcontrolli = 0;
+    QPointer<QWidget> finestra;
+    double larghezzainiziale = 0; // outer width at registration, twips
+    double altezzainiziale = 0;   // outer height at registration, twips
+    // Index 0 unused; 1 .. numcontrolli hold the registered controls and
+    // their design Left, Top, Width, Height (twips) and font size (points).
+    std::vector<QPointer<QWidget>> controlli;
+    std::vector<double> sinistra, sopra, larghezza, altezza, dimcarattere;
+
+    // Sizes the six tables to 0 .. numcontrolli, discarding what they held.
+    void preparaelenco();
+    // Maximizes finestra, records the design geometry and fits the controls
+    // to the screen, then moves the window to the screen's top-left corner.
+    void adattaschermo();
+    // Places the controls for the window's current outer size.
+    void ridimensiona();
+
+    // The whole registration protocol of a screen's load handler:
+    // numcontrolli, preparaelenco, finestra, controlli, adattaschermo.
+    void registra(QWidget *window, const QList<QWidget *> &controls);
+};
