@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+struct Modulo1;
+struct Platform;
+
+// The error report: one row per kind of question, a red count and the row's
+// name. Constructing it loads it: the row names are copied from the captions
+// of the exercise screen's buttons Com1 .. Com11 (found by object name under
+// exerciseScreen). The counts are written by the exercise screen through RR().
+// A modeless window of its own.
+class FRM_ERRORI : public QWidget
+{
+    Q_OBJECT
+public:
+    FRM_ERRORI(Modulo1 &state, Platform &platform, QWidget *exerciseScreen);
+
+    // The count label of row k, 1 .. 11.
+    QLabel *RR(int k) const;
+};
