@@ -1,0 +1,68 @@
+// Drives the real sound module for the sound test: reads a schedule from
+// standard input and prints how long every call kept its caller.
+//
+//   suona <cue>     Audio::suona
+//   esatto          Audio::suonaesatto("esatto")
+//   pausa <ms>      lets the cue sound for a while
+//
+// Output, one line per call: "<command> <cue> <microseconds in the call>",
+// and at the end "fine <microseconds spent closing the player>".
+#include "services/Audio.h"
+#include "services/ClockSeededRandom.h"
+#include "services/SdlCuePlayer.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+long long microsecondsSince(std::chrono::steady_clock::time_point start)
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now() - start).count();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // The program folder whose suoni/ is played; by default this program's.
+    const QStringList args = QCoreApplication::arguments();
+    const QString folder = args.size() > 1 ? args.at(1) : QString();
+
+    ClockSeededRandom random;
+    auto player = std::make_unique<SdlCuePlayer>();
+    Audio audio(*player, random, folder);
+
+    std::string command;
+    while (std::cin >> command) {
+        if (command == "pausa") {
+            int ms = 0;
+            std::cin >> ms;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            continue;
+        }
+        std::string cue = "esatto";
+        if (command == "suona")
+            std::cin >> cue;
+        const auto start = std::chrono::steady_clock::now();
+        if (command == "suona")
+            audio.suona(QString::fromStdString(cue));
+        else if (command == "esatto")
+            audio.suonaesatto(QStringLiteral("esatto"));
+        else
+            return 2;
+        std::cout << command << ' ' << cue << ' ' << microsecondsSince(start) << std::endl;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    player.reset();
+    std::cout << "fine " << microsecondsSince(start) << std::endl;
+    return 0;
+}
