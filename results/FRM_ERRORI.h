@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 struct Modulo1;
 struct Platform;
@@ -19,4 +21,11 @@ public:
 
     // The count label of row k, 1 .. 11.
     QLabel *RR(int k) const;
+
+    static constexpr int rowCount = 11;
+
+private:
+    Modulo1 &m_state;
+    Platform &m_platform;
+    std::array<QLabel *, rowCount> m_RR{};
 };

@@ -14,4 +14,8 @@ class classificaform : public QDialog
     Q_OBJECT
 public:
     classificaform(Modulo1 &state, Platform &platform, QWidget *owner);
+
+private:
+    Modulo1 &m_state;
+    Platform &m_platform;
 };
