@@ -1,0 +1,88 @@
+// The yardstick for the start and idle figures: a bare Qt Widgets window with
+// a given number of absolutely placed labels and buttons and one timer, shown
+// maximized like the program's screens, measured by the same probes.
+
+#include "probe/CpuMeter.h"
+#include "probe/FirstPaintProbe.h"
+#include "probe/PeakRss.h"
+#include "probe/Report.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+int intOption(const QCommandLineParser &parser, const QString &name)
+{
+    return parser.value(name).toInt();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOptions({
+        {QStringLiteral("labels"), QStringLiteral("labels to place"), QStringLiteral("n"), QStringLiteral("6")},
+        {QStringLiteral("buttons"), QStringLiteral("buttons to place"), QStringLiteral("n"), QStringLiteral("2")},
+        {QStringLiteral("timer-ms"), QStringLiteral("interval of the one timer"), QStringLiteral("ms"), QStringLiteral("8000")},
+        {QStringLiteral("ticking"), QStringLiteral("the timer repeats and writes a label, like a clock")},
+        {QStringLiteral("settle-ms"), QStringLiteral("wait after the first frame"), QStringLiteral("ms"), QStringLiteral("1000")},
+        {QStringLiteral("idle-ms"), QStringLiteral("then measure CPU while idle"), QStringLiteral("ms"), QStringLiteral("0")},
+    });
+    parser.process(app);
+
+    // The start screen's design size, 11880 x 8535 twips.
+    QWidget window;
+    window.resize(792, 569);
+    const int labels = intOption(parser, QStringLiteral("labels"));
+    const int buttons = intOption(parser, QStringLiteral("buttons"));
+    QLabel *clock = nullptr;
+    for (int i = 0; i < labels + buttons; ++i) {
+        const QRect place(20 + (i % 6) * 125, 20 + (i / 6) * 40, 115, 32);
+        QWidget *control = nullptr;
+        if (i < labels)
+            control = new QLabel(QStringLiteral("Etichetta %1").arg(i + 1), &window);
+        else
+            control = new QPushButton(QStringLiteral("Pulsante %1").arg(i + 1), &window);
+        control->setGeometry(place);
+        if (!clock)
+            clock = qobject_cast<QLabel *>(control);
+    }
+
+    QTimer timer;
+    const bool ticking = parser.isSet(QStringLiteral("ticking"));
+    timer.setSingleShot(!ticking);
+    timer.setInterval(intOption(parser, QStringLiteral("timer-ms")));
+    int seconds = 0;
+    QObject::connect(&timer, &QTimer::timeout, &window, [&] {
+        if (ticking && clock)
+            clock->setText(QString::number(++seconds));
+    });
+
+    const int settleMs = intOption(parser, QStringLiteral("settle-ms"));
+    const int idleMs = intOption(parser, QStringLiteral("idle-ms"));
+    CpuReading idleStart;
+    FirstPaintProbe probe([&](std::int64_t paintedNs) {
+        report(QStringLiteral("first-paint"), QString::number(paintedNs));
+        QTimer::singleShot(settleMs, &window, [&] {
+            idleStart = readCpu();
+            QTimer::singleShot(idleMs, &window, [&] {
+                if (idleMs > 0)
+                    reportCpu(QStringLiteral("idle"), idleStart, readCpu());
+                report(QStringLiteral("peak-rss-kib"), double(peakRssKiB()));
+                QApplication::quit();
+            });
+        });
+    });
+
+    window.setWindowState(Qt::WindowMaximized);
+    window.show();
+    timer.start();
+    return app.exec();
+}

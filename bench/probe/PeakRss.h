@@ -1,0 +1,4 @@
+#pragma once
+
+// Peak resident set size of this process so far, in kibibytes.
+long peakRssKiB();
