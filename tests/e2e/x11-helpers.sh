@@ -1,0 +1,89 @@
+# Helpers for tests that run Frasolino on a private X server: start and stop
+# Xvfb, wait for a window, take screenshots and read pixels. Sourced, not run.
+# Every wait polls a condition and gives up after a bounded time.
+
+# ImageMagick's own convert, not a stand-in earlier on the PATH.
+if [ -x /usr/bin/convert ]; then X11_CONVERT=/usr/bin/convert; else X11_CONVERT=convert; fi
+
+# x11_poll <seconds> <command...>: runs the command every 50 ms until it
+# succeeds (status 0) or the time is up (status 1).
+x11_poll() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# x11_start_server <pid variable> <display variable> <folder> <Xvfb arguments...>
+# Starts Xvfb on a free display number that it picks itself.
+x11_start_server() {
+    local -n _pid=$1 _display=$2
+    local folder=$3
+    shift 3
+    local numberfile=$folder/xvfb-display
+    rm -f "$numberfile"
+    Xvfb -displayfd 3 -nolisten tcp -noreset "$@" 3>"$numberfile" >"$folder/xvfb.log" 2>&1 &
+    _pid=$!
+    x11_poll 20 grep -q '[0-9]' "$numberfile" || { cat "$folder/xvfb.log" >&2; return 1; }
+    _display=:$(tr -dc 0-9 <"$numberfile")
+}
+
+x11_stop_server() {
+    [ -n "${1:-}" ] || return 0
+    kill "$1" 2>/dev/null && wait "$1" 2>/dev/null
+    return 0
+}
+
+# x11_windows <pid>: the visible top-level windows of that process, one id a line.
+x11_windows() {
+    xdotool search --onlyvisible --pid "$1" 2>/dev/null
+}
+
+# x11_wait_for_window <pid> <seconds>: prints the id of the first visible
+# window of that process once there is one.
+x11_wait_for_window() {
+    local pid=$1 seconds=$2 deadline=$((SECONDS + $2)) ids
+    while :; do
+        ids=$(x11_windows "$pid") && [ -n "$ids" ] && { head -1 <<<"$ids"; return 0; }
+        kill -0 "$pid" 2>/dev/null || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# x11_screenshot <png>: the whole screen as the pupil sees it.
+x11_screenshot() {
+    xwd -root -silent | "$X11_CONVERT" xwd:- "png:$1"
+}
+
+# x11_colours <png>: the number of distinct colours in the picture.
+x11_colours() {
+    "$X11_CONVERT" "$1" -format %k info:
+}
+
+# x11_pixel <png> <x> <y>: the colour at that pixel as RRGGBB.
+x11_pixel() {
+    "$X11_CONVERT" "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
+
+x11_digest() {
+    "$X11_CONVERT" "$1" rgb:- | md5sum | cut -d' ' -f1
+}
+
+# x11_wait_until_painted <png> <seconds>: takes screenshots until two in a row
+# are the same and show more than one colour, and keeps the last in <png>.
+x11_wait_until_painted() {
+    local png=$1 deadline=$((SECONDS + $2)) previous= current
+    while :; do
+        x11_screenshot "$png"
+        current=$(x11_digest "$png")
+        if [ "$current" = "$previous" ] && [ "$(x11_colours "$png")" -gt 1 ]; then
+            return 0
+        fi
+        previous=$current
+        [ "$SECONDS" -lt "$deadline" ] || { echo "the screen did not settle: see $png" >&2; return 1; }
+        sleep 0.1
+    done
+}

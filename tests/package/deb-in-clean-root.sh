@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# Builds the Debian package, installs it with apt into a clean Debian 12 root
+# and starts it there on a private X server, so that a run-time package missing
+# from the package's dependencies (Qt's platform plugins, the fonts, the sound
+# libraries) fails this test.
+#
+#   deb-in-clean-root.sh <build folder>
+#
+# The clean root is made with debootstrap from the mirror in this machine's
+# own apt sources. The bootstrapped root and the downloaded packages are kept
+# in <build folder>/deb-root-cache so that reruns skip the download; every run
+# installs into a fresh copy of that root, so nothing carries over from one run
+# to the next. Needs root (chroot, mount).
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../e2e/x11-helpers.sh"
+
+suite=bookworm
+cache=$build/deb-root-cache
+work=$build/deb-test
+root=$work/root
+artefacts=$build/deb-artefacts
+mounted=()
+xvfb_pid=
+app_pid=
+
+cleanup() {
+    set +e
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    x11_stop_server "$xvfb_pid"
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}"
+    done
+    # Never remove through a mount that is still there (/dev, the X socket).
+    if grep -q " $work/" /proc/self/mounts; then
+        echo "left $work in place: something is still mounted in it" >&2
+    else
+        rm -rf "$work"
+    fi
+}
+trap cleanup EXIT
+
+mount_into() { # mount_into <target> <mount arguments...>
+    local target=$1
+    shift
+    mkdir -p "$target"
+    mount "$@" "$target"
+    mounted+=("$target")
+}
+
+unmount_last() {
+    umount "${mounted[-1]}"
+    mounted=("${mounted[@]:0:${#mounted[@]}-1}")
+}
+
+step_start=$SECONDS
+step() { echo "[$((SECONDS - step_start)) s] $*"; }
+
+# The machine's own Debian entries, one "uri suite components..." a line, from
+# one-line sources.list files and deb822 .sources files alike.
+apt_entries() {
+    local f
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$f" ] || continue
+        sed -e 's/#.*//' -e 's/\[[^]]*\]//' "$f" | awk '$1 == "deb" { $1 = ""; print substr($0, 2) }'
+    done
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$f" ] || continue
+        awk '
+            function flush() {
+                if (types ~ /(^| )deb( |$)/ && enabled != "no")
+                    for (i = 1; i <= nu; i++) for (j = 1; j <= ns; j++) print u[i], s[j], comps
+                types = ""; enabled = ""; comps = ""; nu = 0; ns = 0
+            }
+            /^[ \t]*#/ { next }
+            /^[ \t]*$/ { flush(); next }
+            {
+                key = tolower($1); sub(/:$/, "", key); $1 = ""; value = substr($0, 2)
+                if (key == "types") types = value
+                else if (key == "enabled") enabled = tolower(value)
+                else if (key == "components") comps = value
+                else if (key == "uris") nu = split(value, u, " ")
+                else if (key == "suites") ns = split(value, s, " ")
+            }
+            END { flush() }' "$f"
+    done
+}
+
+entries=$(apt_entries | awk -v suite="$suite" '$2 == suite || index($2, suite "-") == 1')
+mirror=$(awk -v suite="$suite" '$2 == suite { print $1; exit }' <<<"$entries")
+if [ -z "$mirror" ]; then
+    echo "no apt source for $suite on this machine" >&2
+    exit 1
+fi
+sources=$(awk '{ print "deb", $0 }' <<<"$entries")
+
+# 1. The package.
+rm -rf "$work"
+mkdir -p "$work/pkg" "$artefacts"
+step "building the package"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >"$work/cpack.log" ||
+    { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/pkg/frasolino_*.deb)
+dpkg-deb --field "$deb" Depends | tee "$artefacts/Depends.txt"
+
+# 2. The clean root, bootstrapped once per set of sources.
+if [ ! -f "$cache/base/.complete" ] || [ "$(cat "$cache/base/.complete")" != "$sources" ]; then
+    step "bootstrapping $suite from $mirror"
+    rm -rf "$cache/base"
+    mkdir -p "$cache/archives/partial"
+    debootstrap --variant=minbase --cache-dir="$cache/archives" "$suite" "$cache/base" "$mirror" \
+        >"$work/debootstrap.log" 2>&1 || { tail -30 "$work/debootstrap.log"; exit 1; }
+    printf '%s\n' "$sources" >"$cache/base/etc/apt/sources.list"
+    printf 'APT::Install-Recommends "false";\n' >"$cache/base/etc/apt/apt.conf.d/90no-recommends"
+    cp /etc/resolv.conf "$cache/base/etc/resolv.conf"
+    mount_into "$cache/base/var/cache/apt/archives" --bind "$cache/archives"
+    chroot "$cache/base" apt-get update -q >"$work/apt-update.log" 2>&1 ||
+        { cat "$work/apt-update.log"; exit 1; }
+    unmount_last
+    printf '%s' "$sources" >"$cache/base/.complete"
+fi
+
+# 3. A fresh copy of the root for this run: an overlay over the cached root
+#    where the kernel allows it, a plain copy elsewhere.
+mkdir -p "$work/upper" "$work/overlay-work" "$root"
+if mount -t overlay overlay \
+    -o "lowerdir=$cache/base,upperdir=$work/upper,workdir=$work/overlay-work" "$root" 2>/dev/null; then
+    mounted+=("$root")
+else
+    cp -a "$cache/base/." "$root/"
+fi
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+mount_into "$root/proc" -t proc proc
+mount_into "$root/dev" --bind /dev
+mount_into "$root/dev/pts" --bind /dev/pts
+mount_into "$root/var/cache/apt/archives" --bind "$cache/archives"
+
+step "installing $(basename "$deb") with apt"
+cp "$deb" "$root/tmp/"
+chroot "$root" sh -c 'cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./frasolino_*.deb' \
+    >"$artefacts/apt-install.log" 2>&1 || { tail -40 "$artefacts/apt-install.log"; exit 1; }
+for f in /usr/bin/frasolino /usr/lib/frasolino/frasolino /usr/share/applications/it.frasolino.Frasolino.desktop; do
+    [ -e "$root$f" ] || { echo "the package did not install $f" >&2; exit 1; }
+done
+# Unmount the apt cache now: the program runs with the root as installed.
+unmount_last
+
+# 4. Start the installed program in the root, on a private X server whose
+#    socket is shared with the root.
+x11_start_server xvfb_pid display "$work" -screen 0 1366x768x24
+export DISPLAY=$display
+mount_into "$root/tmp/.X11-unix" --bind /tmp/.X11-unix
+step "starting /usr/bin/frasolino in the root on display $display"
+chroot "$root" env -i DISPLAY="$display" HOME=/root LANG=C.UTF-8 PATH=/usr/bin:/bin \
+    /usr/bin/frasolino >"$artefacts/frasolino.log" 2>&1 &
+app_pid=$!
+
+x11_wait_for_window "$app_pid" 30 >/dev/null || {
+    echo "the installed program showed no window; its output:" >&2
+    cat "$artefacts/frasolino.log" >&2
+    exit 1
+}
+x11_wait_until_painted "$artefacts/start-1366x768.png" 30
+if ! kill -0 "$app_pid" 2>/dev/null; then
+    echo "the installed program ended early; its output:" >&2
+    cat "$artefacts/frasolino.log" >&2
+    exit 1
+fi
+step "the installed program shows its window; screenshot in $artefacts"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the layout that lets
+# the program run from where it is installed: the executable with its sound
+# folder beside it under lib/frasolino/, the launcher in bin/, and a desktop
+# file, icon and AppStream metainfo that their validators accept.
+#
+#   install-layout.sh <build folder>
+set -euo pipefail
+
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+app_id=it.frasolino.Frasolino
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$prefix" >"$prefix/install.log"
+
+[ -x "$prefix/bin/frasolino" ] || fail "no launcher bin/frasolino"
+file -L "$prefix/lib/frasolino/frasolino" | grep -q ELF || fail "no executable lib/frasolino/frasolino"
+grep -q 'lib/frasolino/frasolino' "$prefix/bin/frasolino" || fail "the launcher does not start lib/frasolino/frasolino"
+
+for cue in esatto esatto2 esatto3 esatto4 esatto5 sbagliato1 rumorevia premivia conga congafine; do
+    wav=$prefix/lib/frasolino/suoni/$cue.wav
+    if [ ! -f "$wav" ]; then
+        fail "missing sound $cue.wav beside the executable"
+    elif [ "$(head -c 4 "$wav")" != RIFF ] || [ "$(head -c 12 "$wav" | tail -c 4)" != WAVE ]; then
+        fail "$cue.wav is not a WAV file"
+    fi
+done
+
+desktop=$prefix/share/applications/$app_id.desktop
+metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $app_id.desktop"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
+
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -x "$prefix/bin/$exec_name" ] || fail "the desktop file starts '$exec_name', which is not in bin/"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+for size in scalable/apps/$icon.svg 256x256/apps/$icon.png; do
+    [ -s "$prefix/share/icons/hicolor/$size" ] || fail "no icon hicolor/$size"
+done
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not name the installed desktop file"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "installed layout is complete"
