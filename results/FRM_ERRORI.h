@@ -5,6 +5,7 @@
 #include <array>
 
 class QLabel;
+class QPushButton;
 struct Modulo1;
 struct Platform;
 
@@ -13,6 +14,10 @@ struct Platform;
 // of the exercise screen's buttons Com1 .. Com11 (found by object name under
 // exerciseScreen). The counts are written by the exercise screen through RR().
 // A modeless window of its own.
+//
+// It keeps above the exercise screen, which owns it, and deletes itself when
+// closed ("CHIUDI FINESTRA" or the close box): hold it in a QPointer. The
+// layout is fixed in pixels (96 dots per inch), not scaled to the display.
 class FRM_ERRORI : public QWidget
 {
     Q_OBJECT
@@ -25,7 +30,13 @@ public:
     static constexpr int rowCount = 11;
 
 private:
+    void buildControls();
+    void Form_Load(const QWidget *exerciseScreen);
+    void Command1_Click();
+    void Command2_Click();
+
     Modulo1 &m_state;
     Platform &m_platform;
     std::array<QLabel *, rowCount> m_RR{};
+    std::array<QLabel *, rowCount> m_Lberrori{};
 };

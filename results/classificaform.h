@@ -1,21 +1,45 @@
 #pragma once
 
+#include "results/Levels.h"
+
 #include <QDialog>
 
-struct Modulo1;
+#include <array>
+
+class FilledCircle;
+class QLabel;
+class QPushButton;
 struct Platform;
 
 // The grade screen. Constructing it loads it: it grades the series that just
 // ended (state.voto 1..5; 6 grades nothing), updates the standings and the
 // best time from the shared state, and fills its labels. Callers show it
 // modally with exec(); "PROSEGUI" starts the next series and closes it.
+//
+// Closing it any other way (the close box, Escape) also starts the next
+// series, so that a series never stays stuck at its last answer. The layout
+// is fixed in pixels (96 dots per inch), not scaled to the display.
 class classificaform : public QDialog
 {
     Q_OBJECT
 public:
     classificaform(Modulo1 &state, Platform &platform, QWidget *owner);
 
+    // Escape and the close box end the screen as "PROSEGUI" does.
+    void reject() override;
+
 private:
+    void buildControls();
+    void Form_Load();
+    void Command1_Click();
+    void announceRows();
+
     Modulo1 &m_state;
     Platform &m_platform;
+    QLabel *m_RISULTATO = nullptr;
+    QLabel *m_LbNuovoRecord = nullptr;
+    QLabel *m_LbTrecord = nullptr;
+    QPushButton *m_Command1 = nullptr;
+    std::array<QLabel *, levels.size()> m_rowLabels{};
+    std::array<std::array<FilledCircle *, maxDotsPerRow>, levels.size()> m_dots{};
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The best time of an error-free series, in whole seconds. Only a series
+// graded 5 (no wrong answer) that is strictly faster than the record sets a
+// new one.
+struct RecordUpdate
+{
+    bool nuovoRecord = false;
+    qint16 temporecord = 0;
+};
+
+RecordUpdate updateRecord(int voto, double seriesSeconds, qint16 temporecord);
+
+// The whole seconds a new record stores: the time cut down to tenths of a
+// second, then rounded to the nearest second, halves to the even one
+// (94.95 -> 94.9 -> 95, 95.5 -> 96, 94.5 -> 94).
+qint16 recordSeconds(double seriesSeconds);

@@ -1,0 +1,22 @@
+#include "results/RectangleOutline.h"
+
+#include <QPainter>
+
+RectangleOutline::RectangleOutline(const QColor &colour, int borderPixels, QWidget *parent)
+    : QWidget(parent), m_colour(colour), m_borderPixels(borderPixels)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void RectangleOutline::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int b = m_borderPixels;
+    const int w = width();
+    const int h = height();
+    painter.fillRect(0, 0, w, b, m_colour);
+    painter.fillRect(0, h - b, w, b, m_colour);
+    painter.fillRect(0, b, b, h - 2 * b, m_colour);
+    painter.fillRect(w - b, b, b, h - 2 * b, m_colour);
+}
