@@ -55,7 +55,7 @@ x11_wait_for_window() {
 
 # x11_screenshot <png>: the whole screen as the pupil sees it.
 x11_screenshot() {
-    xwd -root -silent | "$X11_CONVERT" xwd:- "png:$1"
+    import -window root "png:$1"
 }
 
 # x11_colours <png>: the number of distinct colours in the picture.
