@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPushButton>
+
+// A push button drawn in its own face colour (QPalette::Button, in every
+// colour group, so a disabled button keeps it) whose caption wraps onto
+// several lines when it is wider than the button, as the design's captions
+// ("Preposizione  e locuzione prep.") need.
+class ColourButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit ColourButton(const QString &text, QWidget *parent = nullptr);
+
+    void setFace(QColor colour);
+    QColor face() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+struct Bank;
+
+// The arithmetic and the bank look-ups of the exercise, apart from any widget.
+namespace ExerciseRules {
+
+// Grade of a finished series from its wrong answers: 5 for none, 4 for one,
+// 3 for two, 2 for three, 1 for four or more.
+int votoPerErrori(int errori);
+
+// Share of wrong answers in percent, rounded down; risposte is at least 1.
+int percentualeErrori(int errori, int risposte);
+
+// Whole seconds between two clock readings, rounded down, never negative.
+int secondiTrascorsi(double dall, double ora);
+
+// The first noun of sentence f after position `dopo`, up to the sentence's
+// word count; none when no noun follows.
+std::optional<int> prossimoNome(const Bank &bank, int f, int dopo);
+
+// The word count of sentence f (column 0 of categoria).
+int numeroParole(const Bank &bank, int f);
+
+// The category of the entry at (f, p); 0 for a cell that holds none.
+int categoriaDi(const Bank &bank, int f, int p);
+
+} // namespace ExerciseRules

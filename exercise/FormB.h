@@ -1,0 +1,142 @@
+#pragma once
+
+// The exercise screen, where the whole drill takes place.
+//
+// Architecture. All exercise state lives in the shared Modulo1, one instance
+// for the run, handed in by reference: the start screen has written `modo`
+// before this screen opens, and the grade screen (classificaform) and the
+// error report (FRM_ERRORI) read and reset the counters. FormB owns only its
+// widgets. They are built from one design table (FormBDesign.cpp) by one
+// builder (ControlBuilder.cpp) and registered with the screen-scaling service
+// (platform.ridimschermo), which places them on load and on every resize.
+// An answer travels like this: a click (mouse, key or accessibility action)
+// reaches a handler through a connection that ignores hidden buttons; the
+// handler passes the HandlerGate, or is dropped while another handler runs;
+// it compares the button's code with `soluzione`, plays a cue through
+// platform.audio, shows the feedback for platform.feedbackWait in `flash`,
+// counts the answer in `aggiornastatistiche` (the twentieth answer opens the
+// grade screen modally from there) and moves the step on. The first two steps
+// walk one table each (FirstSteps.cpp), the four noun steps another
+// (NounSteps.cpp); the sentence draw and the move between words are the
+// question cycle (QuestionCycle.cpp); counters, clock and the bar's commands
+// are Statistics.cpp. Seams: platform.clock (monotonic seconds),
+// platform.random, platform.audio, platform.feedbackWait, setUscita.
+
+#include "exercise/HandlerGate.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <span>
+
+class AutoSizeLabel;
+class ColourButton;
+class FRM_ERRORI;
+class Formaiuto;
+class QLabel;
+class QTimer;
+struct FirstStep;
+struct Modulo1;
+struct NounStep;
+struct Platform;
+
+// The answer-button groups of the noun steps, in the order they are asked.
+enum class GruppoNome { art, Masfem, Singplu, xy };
+
+class FormB : public QWidget
+{
+    Q_OBJECT
+public:
+    // Builds every control of the design and loads the screen (Form_Load).
+    FormB(Modulo1 &state, Platform &platform, QWidget *parent = nullptr);
+    ~FormB() override;
+
+    // How the program ends, after FINE or when the window is closed from
+    // outside. By default the application's event loop is left at once.
+    void setUscita(std::function<void()> uscita);
+
+    // The event handlers, one per control event. Each runs to completion; one
+    // that arrives while another runs is dropped.
+    void VIA_Click();
+    void Com10_Click();
+    void Com11_Click();
+    void com_Click(int index);
+    void art_Click(int index);
+    void Masfem_Click(int index);
+    void Singplu_Click(int index);
+    void xy_Click(int index);
+    void Command8_Click();
+    void FINE_Click();
+    void comaiuto_Click();
+    void Timer1_Timer();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void bindControls();
+    void connectControls();
+    void Form_Load();
+    void Form_Resize();
+
+    // Question cycle.
+    void azzerapulsanti();
+    void flash(const QString &text);
+    void classifica(qint16 e);
+    void prossimaparola();
+    void frasecompletata();
+    void estraiFrase();
+    void mostraFrase();
+    void coloraParola(int i, QColor colour);
+    void mostraPartiDelDiscorso(int prima, int ultima);
+    void abilitaPartiDelDiscorso(bool enabled);
+
+    // Steps.
+    void primoPasso(const FirstStep &step);
+    void passoNome(const NounStep &step, int index);
+    void rispostaSbagliata(int slot);
+    void parolaFinita();
+    void segnaConferma(int k, const QString &text, const ColourButton *pressed);
+    void aggiornaTempoParola();
+
+    // Scores and clock.
+    void aggiornastatistiche();
+
+    void setSfondo(QColor colour);
+    void rimettiFuoco();
+    std::span<ColourButton *const> gruppo(GruppoNome g) const;
+
+    Modulo1 &s;
+    Platform &m_platform;
+    HandlerGate m_gate;
+    std::function<void()> m_uscita;
+    QPointer<FRM_ERRORI> m_errori;
+    QPointer<Formaiuto> m_aiuto;
+
+    // The controls, by their design names; arrays count from 1. Com 1 to 9
+    // are the part-of-speech buttons, Com 10 and 11 the first step's Com10
+    // and Com11.
+    QLabel *AVVISO = nullptr;
+    AutoSizeLabel *gratifica = nullptr;
+    std::array<AutoSizeLabel *, 23> Lbmostra{};
+    std::array<QLabel *, 7> display{};
+    std::array<ColourButton *, 12> Com{};
+    std::array<ColourButton *, 4> art{};
+    std::array<ColourButton *, 3> Masfem{};
+    std::array<ColourButton *, 3> Singplu{};
+    std::array<ColourButton *, 3> xy{};
+    ColourButton *VIA = nullptr;
+    ColourButton *Command8 = nullptr;
+    ColourButton *FINE = nullptr;
+    ColourButton *comaiuto = nullptr;
+    AutoSizeLabel *Lbclock = nullptr;
+    AutoSizeLabel *Lrisposte = nullptr;
+    AutoSizeLabel *Lerrori = nullptr;
+    AutoSizeLabel *Lpercentuale = nullptr;
+    AutoSizeLabel *Label1 = nullptr;
+    AutoSizeLabel *MOSTRATEMPO = nullptr;
+    QTimer *Timer1 = nullptr;
+};
