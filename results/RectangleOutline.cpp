@@ -2,11 +2,19 @@
 
 #include <QPainter>
 
-RectangleOutline::RectangleOutline(const QColor &colour, int borderPixels, QWidget *parent)
+RectangleOutline::RectangleOutline(const QRect &shape, const QColor &colour, int borderPixels, QWidget *parent)
     : QWidget(parent), m_colour(colour), m_borderPixels(borderPixels)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    const int outside = borderPixels / 2;
+    setGeometry(shape.adjusted(-outside, -outside, outside, outside));
+}
+
+QRect RectangleOutline::interior() const
+{
+    const int b = m_borderPixels;
+    return geometry().adjusted(b, b, -b, -b);
 }
 
 void RectangleOutline::paintEvent(QPaintEvent *)

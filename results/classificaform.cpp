@@ -73,9 +73,8 @@ void classificaform::buildControls()
     setPalette(background);
     setAutoFillBackground(true);
 
-    auto *outline = new RectangleOutline(QColor(blue), outlinePixels, this);
+    auto *outline = new RectangleOutline(designRect(45, 225, 7545, 6375), QColor(blue), outlinePixels, this);
     outline->setObjectName(QStringLiteral("Shape1"));
-    outline->setGeometry(designRect(45, 225, 7545, 6375));
 
     for (const DesignLabel &design : labelTable)
         buildLabel(design, this);

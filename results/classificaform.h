@@ -14,7 +14,8 @@ struct Platform;
 // The grade screen. Constructing it loads it: it grades the series that just
 // ended (state.voto 1..5; 6 grades nothing), updates the standings and the
 // best time from the shared state, and fills its labels. Callers show it
-// modally with exec(); "PROSEGUI" starts the next series and closes it.
+// modally with exec() and own it (it does not delete itself); "PROSEGUI"
+// starts the next series and closes it.
 //
 // Closing it any other way (the close box, Escape) also starts the next
 // series, so that a series never stays stuck at its last answer. The layout

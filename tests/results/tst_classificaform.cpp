@@ -251,7 +251,7 @@ void ClassificaformTest::rowsLineUpAndTextsFit()
     QVERIFY(outline);
     QCOMPARE(outline->borderPixels(), 10);
     QCOMPARE(outline->colour(), QColor(0x0000FF));
-    const QRect inside = outline->geometry().adjusted(10, 10, -10, -10);
+    const QRect inside = outline->interior();
     const int rightEdge = label(*screen, "LbOttimo")->geometry().right();
     for (const Level &level : levels) {
         QLabel *row = label(*screen, level.rowLabelName);
