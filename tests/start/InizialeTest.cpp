@@ -1,0 +1,227 @@
+#include "exercise/Modulo1.h"
+#include "fakes/TestPlatform.h"
+#include "start/Iniziale.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// A start screen on the fake platform whose factory records what it saw.
+struct StartFixture
+{
+    TestPlatform test;
+    Modulo1 state;
+    int exercisesCreated = 0;
+    int modoSeenByExercise = -1;
+    QPointer<QWidget> exercise;
+    QPointer<Iniziale> screen;
+
+    explicit StartFixture(qint16 initialModo = 0)
+    {
+        state.modo = initialModo;
+        screen = new Iniziale(state, test.platform, [this] {
+            ++exercisesCreated;
+            modoSeenByExercise = state.modo;
+            exercise = new QWidget;
+            exercise->setAttribute(Qt::WA_DeleteOnClose);
+            return exercise.data();
+        });
+    }
+    ~StartFixture()
+    {
+        delete screen;
+        delete exercise;
+    }
+    void showScreen()
+    {
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+    }
+    QWindow *window() const { return screen->windowHandle(); }
+    QPoint centreOf(const char *name) const
+    {
+        const auto *control = screen->findChild<QWidget *>(QLatin1String(name));
+        return control->mapTo(screen.data(), control->rect().center());
+    }
+    void fireTimer1()
+    {
+        auto *timer = screen->findChild<QTimer *>(QStringLiteral("Timer1"));
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    }
+    static void processDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+class InizialeTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void loadRegistersEightControlsInDesignOrder();
+    void loadPlaysCongaAndArmsTimerForEightSeconds();
+    void timerAndBackgroundClickOpenExerciseWithoutTouchingModo_data();
+    void timerAndBackgroundClickOpenExerciseWithoutTouchingModo();
+    void modeButtonSetsModoBeforeExerciseLoads_data();
+    void modeButtonSetsModoBeforeExerciseLoads();
+    void keyboardChoosesModeWithTabAndEnter();
+    void labelClicksDoNothing();
+    void startScreenIsDestroyedAndLateEventsAreHarmless();
+    void labelsFitTheirCaptionAndInstructionWraps();
+};
+
+void InizialeTest::loadRegistersEightControlsInDesignOrder()
+{
+    StartFixture f;
+    const Ridimschermo &r = f.test.ridimschermo;
+    QCOMPARE(r.finestra.data(), f.screen.data());
+    QCOMPARE(r.numcontrolli, 8);
+    const QStringList expected{"Label1", "Label2", "Label5", "Label4", "Label6", "Label3", "Command1", "Command2"};
+    for (int i = 1; i <= 8; ++i) {
+        QVERIFY(r.controlli[i]);
+        QCOMPARE(r.controlli[i]->objectName(), expected[i - 1]);
+        QCOMPARE(r.controlli[i]->parentWidget(), f.screen.data());
+    }
+    // The design geometry it recorded is the designed one (twips).
+    QCOMPARE(r.sinistra[7], 1920.0);
+    QCOMPARE(r.sopra[7], 3255.0);
+    QCOMPARE(r.larghezza[8], 2580.0);
+    QCOMPARE(r.dimcarattere[8], 24.0);
+    QCOMPARE(r.dimcarattere[2], 27.75);
+    QCOMPARE(f.screen->findChild<QPushButton *>("Command2")->text(), QStringLiteral("   solo   nomi"));
+    f.showScreen();
+    QVERIFY(f.screen->windowState() & Qt::WindowMaximized);
+}
+
+void InizialeTest::loadPlaysCongaAndArmsTimerForEightSeconds()
+{
+    StartFixture f;
+    QCOMPARE(f.test.player.cues(), QStringList{"conga"});
+    auto *timer = f.screen->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 8000);
+    QCOMPARE(f.exercisesCreated, 0);
+}
+
+void InizialeTest::timerAndBackgroundClickOpenExerciseWithoutTouchingModo_data()
+{
+    QTest::addColumn<bool>("byTimer");
+    QTest::addColumn<int>("initialModo");
+    // At program start modo is 0; a value other than 1 also means complete analysis.
+    QTest::newRow("timer, program start") << true << 0;
+    QTest::newRow("timer, other value") << true << 7;
+    QTest::newRow("background, program start") << false << 0;
+    QTest::newRow("background, other value") << false << 7;
+}
+
+void InizialeTest::timerAndBackgroundClickOpenExerciseWithoutTouchingModo()
+{
+    QFETCH(bool, byTimer);
+    QFETCH(int, initialModo);
+    StartFixture f(static_cast<qint16>(initialModo));
+    f.showScreen();
+    if (byTimer)
+        f.fireTimer1();
+    else
+        QTest::mouseClick(f.window(), Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(f.exercisesCreated, 1);
+    QCOMPARE(f.modoSeenByExercise, initialModo);
+    QCOMPARE(f.state.modo, initialModo);
+    QVERIFY(f.exercise->isVisible());
+    QVERIFY(f.screen.isNull() || !f.screen->isVisible());
+}
+
+void InizialeTest::modeButtonSetsModoBeforeExerciseLoads_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("initialModo");
+    QTest::addColumn<int>("expectedModo");
+    QTest::newRow("analisi completa") << "Command1" << 1 << 0;
+    QTest::newRow("solo nomi") << "Command2" << 0 << 1;
+}
+
+void InizialeTest::modeButtonSetsModoBeforeExerciseLoads()
+{
+    QFETCH(QString, button);
+    QFETCH(int, initialModo);
+    QFETCH(int, expectedModo);
+    StartFixture f(static_cast<qint16>(initialModo));
+    f.showScreen();
+    QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.centreOf(qPrintable(button)));
+    QCOMPARE(f.exercisesCreated, 1);
+    QCOMPARE(f.modoSeenByExercise, expectedModo);
+    QCOMPARE(f.state.modo, expectedModo);
+}
+
+void InizialeTest::keyboardChoosesModeWithTabAndEnter()
+{
+    StartFixture f;
+    f.showScreen();
+    QApplication::setActiveWindow(f.screen);
+    QVERIFY(QTest::qWaitForWindowActive(f.screen));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.exercisesCreated, 1);
+    QCOMPARE(f.state.modo, 1);
+}
+
+void InizialeTest::labelClicksDoNothing()
+{
+    StartFixture f(1);
+    f.showScreen();
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"}) {
+        QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.centreOf(name));
+        QTest::mouseDClick(f.window(), Qt::LeftButton, {}, f.centreOf(name));
+        QCOMPARE(f.exercisesCreated, 0);
+    }
+    QCOMPARE(f.state.modo, 1);
+    QVERIFY(f.screen->isVisible());
+    // The instruction box also stops a click where its text has no letters.
+    const auto *label5 = f.screen->findChild<QLabel *>("Label5");
+    QTest::mouseClick(f.window(), Qt::LeftButton, {}, label5->geometry().bottomLeft() + QPoint(1, -1));
+    QCOMPARE(f.exercisesCreated, 0);
+}
+
+void InizialeTest::startScreenIsDestroyedAndLateEventsAreHarmless()
+{
+    StartFixture f;
+    f.showScreen();
+    auto *timer = f.screen->findChild<QTimer *>(QStringLiteral("Timer1"));
+    auto *command2 = f.screen->findChild<QPushButton *>("Command2");
+    f.screen->findChild<QPushButton *>("Command1")->click();
+    QCOMPARE(f.exercisesCreated, 1);
+    QVERIFY(!timer->isActive());
+    // Until the deferred deletion runs, events may still reach the screen.
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+    command2->click();
+    f.screen->Form_Click();
+    QCOMPARE(f.exercisesCreated, 1);
+    QCOMPARE(f.state.modo, 0);
+    StartFixture::processDeferredDeletes();
+    QVERIFY(f.screen.isNull());
+    QVERIFY(f.exercise);
+    QVERIFY(f.exercise->isVisible());
+}
+
+void InizialeTest::labelsFitTheirCaptionAndInstructionWraps()
+{
+    StartFixture f;
+    f.showScreen();
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label6"}) {
+        const auto *label = f.screen->findChild<QLabel *>(name);
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY2(f.screen->rect().contains(label->geometry()), name);
+    }
+    // The instruction keeps its stretched box and its wrapped text fits in it.
+    const auto *label5 = f.screen->findChild<QLabel *>("Label5");
+    QVERIFY(label5->wordWrap());
+    QVERIFY(label5->heightForWidth(label5->width()) <= label5->height());
+}
+
+QTEST_MAIN(InizialeTest)
+#include "InizialeTest.moc"
