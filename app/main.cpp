@@ -1,11 +1,29 @@
+#include "exercise/FormB.h"
+#include "exercise/Modulo1.h"
+#include "services/RealPlatform.h"
+#include "start/Iniziale.h"
+
 #include <QApplication>
-#include <QWidget>
+#include <QPointer>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Frasolino"));
-    window.show();
-    return app.exec();
+    // The coloured answer buttons take their face from the palette, which Fusion honours on every desktop.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    RealPlatform real;
+    Modulo1 state;
+    std::unique_ptr<FormB> exercise;
+    QPointer<Iniziale> start = new Iniziale(state, real.platform(), [&] {
+        exercise = std::make_unique<FormB>(state, real.platform());
+        return exercise.get();
+    });
+    start->show();
+    const int status = QApplication::exec();
+    // The start screen unloads itself, but not if the program ends while it is still up.
+    delete start;
+    return status;
 }
