@@ -5,8 +5,9 @@
 //   esatto          Audio::suonaesatto("esatto")
 //   pausa <ms>      lets the cue sound for a while
 //
-// Output, one line per call: "<command> <cue> <microseconds in the call>",
-// and at the end "fine <microseconds spent closing the player>".
+// Output, one line per call: "<command> <cue> <microseconds in the call>
+// <steady clock at the call, microseconds>", and at the end
+// "fine <microseconds spent closing the player>".
 #include "services/Audio.h"
 #include "services/ClockSeededRandom.h"
 #include "services/SdlCuePlayer.h"
@@ -26,6 +27,12 @@ long long microsecondsSince(std::chrono::steady_clock::time_point start)
 {
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now() - start).count();
+}
+
+long long microsecondsOf(std::chrono::steady_clock::time_point moment)
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(moment.time_since_epoch()).count();
 }
 
 } // namespace
@@ -59,7 +66,8 @@ int main(int argc, char *argv[])
             audio.suonaesatto(QStringLiteral("esatto"));
         else
             return 2;
-        std::cout << command << ' ' << cue << ' ' << microsecondsSince(start) << std::endl;
+        std::cout << command << ' ' << cue << ' ' << microsecondsSince(start) << ' ' << microsecondsOf(start)
+                  << std::endl;
     }
     const auto start = std::chrono::steady_clock::now();
     player.reset();

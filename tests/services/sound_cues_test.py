@@ -1,0 +1,393 @@
+#!/usr/bin/env python3
+"""Plays the cues through the real sound module into a private sound server
+and measures what reaches its speakers.
+
+A PulseAudio server of our own, with a null sink, runs in a temporary folder:
+nothing global is touched, it works as root with no session bus and no
+display, and it is stopped by its PID at the end. The sink's monitor is
+recorded with parec and measured with sox and a 10 ms loudness envelope.
+
+Usage: sound_cues_test.py <frasolino-cue-driver>
+The driver's own folder holds suoni/ with the ten recordings."""
+
+import array
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+RATE = 44100
+WINDOW = RATE // 100          # 10 ms
+SILENCE_DB = -50.0            # a window quieter than this is silence
+CALL_LIMIT_US = 50_000        # "returns at once": far below any cue's length
+CUES = ["esatto", "esatto2", "esatto3", "esatto4", "esatto5",
+        "sbagliato1", "rumorevia", "premivia", "conga", "congafine"]
+SKIP = 77
+
+failures = []
+
+
+def check(condition, message):
+    print(("ok    " if condition else "FAIL  ") + message)
+    if not condition:
+        failures.append(message)
+
+
+def sox_duration(path):
+    return float(subprocess.run(["soxi", "-D", path], check=True, capture_output=True,
+                                text=True).stdout)
+
+
+def sox_stats(path):
+    """Peak and RMS level in dBFS, as sox measures them."""
+    out = subprocess.run(["sox", path, "-n", "stats"], check=True, capture_output=True,
+                         text=True).stderr
+    levels = {}
+    for line in out.splitlines():
+        for key in ("Pk lev dB", "RMS lev dB"):
+            if line.startswith(key):
+                levels[key] = float(line.split()[-1])
+    return levels
+
+
+def envelope(samples):
+    """True for each 10 ms window that is louder than SILENCE_DB."""
+    limit = (32768 * 10 ** (SILENCE_DB / 20)) ** 2
+    result = []
+    for start in range(0, len(samples) - WINDOW + 1, WINDOW):
+        chunk = samples[start:start + WINDOW]
+        result.append(sum(x * x for x in chunk) / WINDOW > limit)
+    return result
+
+
+def raw_samples(path):
+    data = array.array("h")
+    with open(path, "rb") as f:
+        data.frombytes(f.read())
+    if sys.byteorder != "little":
+        data.byteswap()
+    return data
+
+
+def wav_envelope(path, work):
+    """The envelope of a recording as the sink would play it: 44.1 kHz mono."""
+    raw = os.path.join(work, "reference.raw")
+    subprocess.run(["sox", path, "-r", str(RATE), "-c", "1", "-b", "16", "-e", "signed-integer",
+                    "-t", "raw", raw], check=True)
+    return envelope(raw_samples(raw))
+
+
+def segments(env, gap_windows=25):
+    """Runs of sound as (first window, last window), split at silences of
+    at least gap_windows."""
+    runs, start, quiet = [], None, 0
+    for i, loud in enumerate(env):
+        if loud:
+            if start is None:
+                start = i
+            quiet, last = 0, i
+        elif start is not None:
+            quiet += 1
+            if quiet >= gap_windows:
+                runs.append((start, last))
+                start = None
+    if start is not None:
+        runs.append((start, last))
+    return runs
+
+
+class SoundServer:
+    """A private PulseAudio server with one null sink, "frasolino"."""
+
+    def __init__(self, work):
+        self.work = work
+        self.socket = os.path.join(work, "native")
+        client_conf = os.path.join(work, "client.conf")
+        with open(client_conf, "w") as f:
+            f.write("autospawn = no\n")
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("PULSE_", "XDG_", "DBUS_")) and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        for name in ("runtime", "state", "config", "home"):
+            os.makedirs(os.path.join(work, name), exist_ok=True)
+        env.update({
+            "HOME": os.path.join(work, "home"),
+            "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
+            "XDG_CONFIG_HOME": os.path.join(work, "config"),
+            "PULSE_RUNTIME_PATH": os.path.join(work, "runtime"),
+            "PULSE_STATE_PATH": os.path.join(work, "state"),
+            "PULSE_CONFIG_PATH": os.path.join(work, "config"),
+            "PULSE_CLIENTCONFIG": client_conf,
+            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(work, "no-bus"),
+        })
+        self.server_env = dict(env)
+        env["PULSE_SERVER"] = "unix:" + self.socket
+        self.env = env
+        self.process = None
+
+    def start(self):
+        # norewinds: the monitor then records the sink's output as it was
+        # played, silences included, so that times in the recording are real.
+        self.process = subprocess.Popen(
+            ["pulseaudio", "-n", "--daemonize=no", "--system=no", "--use-pid-file=no",
+             "--exit-idle-time=-1", "--log-target=stderr", "--log-level=error",
+             "-L", "module-null-sink sink_name=frasolino norewinds=1",
+             "-L", f"module-native-protocol-unix socket={self.socket} auth-anonymous=1 auth-cookie-enabled=0"],
+            env=self.server_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            if subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode == 0:
+                return
+            time.sleep(0.05)
+        raise RuntimeError("the private sound server did not start")
+
+    def freeze(self):
+        os.kill(self.process.pid, signal.SIGSTOP)
+
+    def thaw(self):
+        os.kill(self.process.pid, signal.SIGCONT)
+
+    def stop(self):
+        if self.process is None:
+            return
+        self.thaw()
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.process = None
+
+
+class Recording:
+    """parec on the sink's monitor, for the length of a with-block."""
+
+    def __init__(self, server, path):
+        self.server, self.path = server, path
+
+    def __enter__(self):
+        self.process = subprocess.Popen(
+            ["parec", "--latency-msec=20", "-d", "frasolino.monitor", "--format=s16le",
+             f"--rate={RATE}", "--channels=1", "--raw", self.path],
+            env=self.server.env, stderr=subprocess.DEVNULL)
+        # parec writes once it is connected; the moment its first bytes arrive,
+        # less what they hold, is when the recording began (within parec's
+        # 20 ms of latency).
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            size = os.path.getsize(self.path) if os.path.exists(self.path) else 0
+            if size:
+                self.started = time.monotonic() - size / (2 * RATE)
+                return self
+            time.sleep(0.002)
+        raise RuntimeError("parec recorded nothing")
+
+    def __exit__(self, *exc):
+        self.process.terminate()
+        self.process.wait(timeout=5)
+        self.samples = raw_samples(self.path)
+        self.envelope = envelope(self.samples)
+
+
+class Driver:
+    """The cue driver, fed one command at a time."""
+
+    def __init__(self, program, env, folder=None):
+        args = [program] + ([folder] if folder else [])
+        self.process = subprocess.Popen(args, env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        text=True)
+
+    def call(self, line):
+        """Sends a suona/esatto line; returns (microseconds in the call, steady clock at the call)."""
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        reply = self.process.stdout.readline().split()
+        return int(reply[2]), int(reply[3]) / 1e6
+
+    def close(self, timeout=10):
+        """Ends the driver; returns (microseconds spent closing the player, exit code)."""
+        self.process.stdin.close()
+        out = self.process.stdout.read()
+        code = self.process.wait(timeout=timeout)
+        closing = [int(line.split()[1]) for line in out.splitlines() if line.startswith("fine ")]
+        return (closing[0] if closing else None), code
+
+
+def each_cue_reaches_the_sink(server, driver_program, work, folder):
+    lengths = {cue: sox_duration(os.path.join(folder, cue + ".wav")) for cue in CUES}
+    for cue in CUES:
+        levels = sox_stats(os.path.join(folder, cue + ".wav"))
+        print(f"      {cue:11s} {lengths[cue]:.2f} s  peak {levels['Pk lev dB']:6.2f} dBFS  "
+              f"RMS {levels['RMS lev dB']:6.2f} dBFS")
+        check(lengths[cue] <= 4.0, f"{cue} lasts at most 4 s")
+    rms = [sox_stats(os.path.join(folder, cue + ".wav"))["RMS lev dB"] for cue in CUES]
+    check(max(rms) - min(rms) <= 3.0, f"the cues are equally loud (RMS spread {max(rms) - min(rms):.2f} dB)")
+
+    for cue in CUES:
+        reference = wav_envelope(os.path.join(folder, cue + ".wav"), work)
+        expected = sum(reference)
+        with Recording(server, os.path.join(work, cue + ".raw")) as rec:
+            driver = Driver(driver_program, server.env)
+            time.sleep(0.3)
+            in_call, called = driver.call("suona " + cue)
+            time.sleep(lengths[cue] + 0.5)
+            driver.close()
+        heard = sum(rec.envelope)
+        fraction = heard / expected
+        onset = next((i for i, loud in enumerate(rec.envelope) if loud), None)
+        latency = "" if onset is None else f", starts {1000 * (onset / 100 - (called - rec.started)):.0f} ms after the call"
+        check(0.7 <= fraction <= 1.15,
+              f"{cue}: {100 * fraction:.0f} % of its {lengths[cue]:.2f} s reaches the sink{latency}")
+        check(in_call < CALL_LIMIT_US, f"{cue}: the call returns at once ({in_call} us)")
+
+
+def a_second_cue_stops_the_first(server, driver_program, work, folder):
+    conga = sox_duration(os.path.join(folder, "conga.wav"))
+    whoosh = sox_duration(os.path.join(folder, "rumorevia.wav"))
+    with Recording(server, os.path.join(work, "cut.raw")) as rec:
+        driver = Driver(driver_program, server.env)
+        time.sleep(0.3)
+        driver.call("suona conga")
+        time.sleep(0.5)
+        driver.call("suona rumorevia")
+        time.sleep(conga + 0.5)
+        driver.close()
+    runs = segments(rec.envelope)
+    check(len(runs) == 1, f"conga cut by rumorevia sounds as one run ({len(runs)} found)")
+    if runs:
+        first, last = runs[0][0], runs[-1][1]
+        heard = (last - first + 1) / 100
+        check(heard < 0.5 + whoosh + 0.3,
+              f"conga ({conga:.2f} s) stops when rumorevia ({whoosh:.2f} s) starts 0.5 s in: {heard:.2f} s of sound")
+        check(heard > 0.5 + 0.7 * whoosh, "rumorevia plays after the cut")
+        hole = 0
+        longest = 0
+        for loud in rec.envelope[first:last + 1]:
+            hole = 0 if loud else hole + 1
+            longest = max(longest, hole)
+        print(f"      longest silence inside the cut: {10 * longest} ms")
+
+
+def unplayable_files_are_silent(server, driver_program, work, folder):
+    damaged = os.path.join(work, "damaged")
+    suoni = os.path.join(damaged, "suoni")
+    os.makedirs(suoni)
+    with open(os.path.join(folder, "conga.wav"), "rb") as f:
+        whole = f.read()
+    files = {
+        "vuoto": b"",
+        "troncato": whole[:len(whole) // 2],
+        "testata": whole[:30],
+        "nonwav": "Questo non è un suono.\n".encode(),
+    }
+    for name, content in files.items():
+        with open(os.path.join(suoni, name + ".wav"), "wb") as f:
+            f.write(content)
+    shutil.copy(os.path.join(folder, "esatto.wav"), suoni)
+    expected = sum(wav_envelope(os.path.join(suoni, "esatto.wav"), work))
+
+    with Recording(server, os.path.join(work, "damaged.raw")) as rec:
+        driver = Driver(driver_program, server.env, damaged)
+        time.sleep(0.3)
+        for name in ["mancante"] + list(files):
+            in_call, _ = driver.call("suona " + name)
+            check(in_call < CALL_LIMIT_US, f"{name}: the call returns at once ({in_call} us)")
+            time.sleep(0.4)
+        driver.call("suona esatto")
+        time.sleep(1.5)
+        _, code = driver.close()
+    runs = segments(rec.envelope)
+    heard = sum(rec.envelope)
+    check(code == 0, "the driver ends normally after the unplayable files")
+    check(len(runs) == 1 and 0.7 <= heard / expected <= 1.15,
+          f"missing, empty, truncated and non-WAV files are silent, and the next cue plays "
+          f"({len(runs)} runs of sound, {heard / 100:.2f} s)")
+
+
+def a_file_is_read_again_when_it_changes(server, driver_program, work, folder):
+    program = os.path.join(work, "late")
+    suoni = os.path.join(program, "suoni")
+    os.makedirs(suoni)
+    target = os.path.join(suoni, "tardivo.wav")
+    sources = ["esatto2", "sbagliato1"]
+    expected = [sum(wav_envelope(os.path.join(folder, s + ".wav"), work)) for s in sources]
+
+    with Recording(server, os.path.join(work, "late.raw")) as rec:
+        driver = Driver(driver_program, server.env, program)
+        time.sleep(0.3)
+        driver.call("suona tardivo")
+        time.sleep(0.5)
+        for age, source in enumerate(sources):
+            shutil.copy(os.path.join(folder, source + ".wav"), target)
+            stamp = time.time() - 100 + age
+            os.utime(target, (stamp, stamp))
+            driver.call("suona tardivo")
+            time.sleep(sox_duration(target) + 0.5)
+        driver.close()
+    runs = segments(rec.envelope)
+    heard = [last - first + 1 for first, last in runs]
+    check(len(runs) == 2 and all(0.7 <= h / e <= 1.15 for h, e in zip(heard, expected)),
+          f"a file that appears later is played, and played anew once it changes "
+          f"(runs {[h / 100 for h in heard]} s, expected {[e / 100 for e in expected]} s)")
+
+
+def a_frozen_server_never_holds_the_caller(server, driver_program):
+    server.freeze()
+    try:
+        started = time.monotonic()
+        driver = Driver(driver_program, server.env)
+        calls = [driver.call(line)[0] for line in ("suona conga", "esatto", "suona congafine")]
+        closing, code = driver.close()
+        total = time.monotonic() - started
+    finally:
+        server.thaw()
+    check(max(calls) < CALL_LIMIT_US, f"frozen server: every call returns at once (longest {max(calls)} us)")
+    check(closing is not None and closing < 1_000_000 and code == 0,
+          f"frozen server: the player lets go at exit ({closing} us), the program ends normally ({code})")
+    print(f"      frozen server: the whole run took {total:.2f} s")
+
+
+def no_server_is_silent(server, driver_program):
+    env = dict(server.env)
+    env["PULSE_SERVER"] = "unix:" + os.path.join(server.work, "nobody-here")
+    driver = Driver(driver_program, env)
+    calls = [driver.call(line)[0] for line in ("suona conga", "esatto", "suona rumorevia", "suona mancante")]
+    closing, code = driver.close()
+    check(max(calls) < CALL_LIMIT_US, f"no server: every call returns at once (longest {max(calls)} us)")
+    check(code == 0 and closing is not None, f"no server: the program ends normally ({code}, closing {closing} us)")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    driver_program = os.path.abspath(sys.argv[1])
+    folder = os.path.join(os.path.dirname(driver_program), "suoni")
+    missing = [tool for tool in ("pulseaudio", "pactl", "parec", "sox", "soxi") if shutil.which(tool) is None]
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIP
+
+    work = tempfile.mkdtemp(prefix="frasolino-sound-")
+    server = SoundServer(work)
+    try:
+        server.start()
+        each_cue_reaches_the_sink(server, driver_program, work, folder)
+        a_second_cue_stops_the_first(server, driver_program, work, folder)
+        unplayable_files_are_silent(server, driver_program, work, folder)
+        a_file_is_read_again_when_it_changes(server, driver_program, work, folder)
+        a_frozen_server_never_holds_the_caller(server, driver_program)
+        server.stop()
+        no_server_is_silent(server, driver_program)
+    finally:
+        server.stop()
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"{len(failures)} failure(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
