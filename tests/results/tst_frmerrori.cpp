@@ -150,7 +150,10 @@ void FrmErroriTest::countsStayAsWrittenUntilTheNextMostraErrori()
     m_state.errorivoce[4].add();
     m_state.errorivoce[10].add();
     m_test->clock.advance(30);
-    QTest::qWait(50);
+    // Hidden and shown again, as the pupil may do, it still shows the snapshot.
+    m_report->hide();
+    m_report->show();
+    QCoreApplication::processEvents();
     QCOMPARE(m_report->RR(4)->text(), QStringLiteral("1"));
     QCOMPARE(m_report->RR(10)->text(), QString());
     mostraErrori();
