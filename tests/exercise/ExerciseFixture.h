@@ -1,0 +1,129 @@
+#pragma once
+
+#include "content/Bank.h"
+#include "content/Codes.h"
+#include "exercise/FormB.h"
+#include "exercise/Modulo1.h"
+#include "fakes/TestPlatform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// Closes every grade screen as soon as it is shown, through its "PROSEGUI",
+// and remembers what it showed: the grade screen opens modally from inside an
+// answer handler, and a test has to press its button from a timer.
+class GradeScreenCloser : public QObject
+{
+public:
+    GradeScreenCloser() { qApp->installEventFilter(this); }
+    ~GradeScreenCloser() override { qApp->removeEventFilter(this); }
+
+    QStringList risultati; // RISULTATO of each grade screen, in order
+    int voto = 0;          // Modulo1::voto when the last one opened
+    const Modulo1 *state = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("classificaform")) {
+            auto *screen = static_cast<QWidget *>(watched);
+            if (auto *label = screen->findChild<QLabel *>(QStringLiteral("RISULTATO")))
+                risultati << label->text();
+            if (state)
+                voto = state->voto;
+            QTimer::singleShot(0, screen, [] {
+                QWidget *modal = QApplication::activeModalWidget();
+                if (!modal)
+                    return;
+                const auto buttons = modal->findChildren<QAbstractButton *>();
+                for (QAbstractButton *b : buttons) {
+                    if (b->text() == QLatin1String("PROSEGUI"))
+                        b->click();
+                }
+            });
+        }
+        return false;
+    }
+};
+
+// One exercise screen on the fakes, shown, with the bank as the pupil reads
+// it. The program's end is recorded, not performed.
+struct Exercise
+{
+    explicit Exercise(int modo = 0, std::chrono::milliseconds wait = std::chrono::milliseconds(0))
+    {
+        caricafrasi(bank);
+        state.modo = static_cast<qint16>(modo);
+        tp.platform.feedbackWait = wait;
+        closer.state = &state;
+        form = std::make_unique<FormB>(state, tp.platform);
+        form->setUscita([this] { ++uscite; });
+        form->show();
+    }
+
+    template <typename T = QWidget>
+    T *get(const QString &name) const
+    {
+        T *w = form->findChild<T *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QAbstractButton *button(const QString &name) const { return get<QAbstractButton>(name); }
+    QLabel *label(const QString &name) const { return get<QLabel>(name); }
+    QString text(const QString &name) const { return label(name)->text(); }
+    bool shown(const QString &name) const { return !get(name)->isHidden(); }
+
+    void click(const QString &name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+    // Presses VIA with the draw scripted to give sentence f.
+    void startSentence(int f)
+    {
+        tp.random.script.push_back((f + 0.5) / numeroFrasiBanca);
+        click(QStringLiteral("VIA"));
+    }
+
+    int categoria() const { return bank.categoria[state.numfrase][state.posizione].value_or(0); }
+    int code(const BankTable<qint16> &table) const { return table[state.numfrase][state.posizione].value_or(0); }
+
+    // The right answers of every step of the current word, in order.
+    QStringList rightPresses() const
+    {
+        const int cat = categoria();
+        QStringList presses{isVariabile(cat) ? QStringLiteral("Com10") : QStringLiteral("Com11"),
+                            QStringLiteral("Com%1").arg(cat)};
+        if (cat == Categoria::Nome) {
+            presses << QStringLiteral("art%1").arg(code(bank.tiponome))
+                    << QStringLiteral("Masfem%1").arg(code(bank.animato))
+                    << QStringLiteral("Singplu%1").arg(code(bank.genere))
+                    << QStringLiteral("xy%1").arg(code(bank.numero));
+        }
+        return presses;
+    }
+
+    // The word labels whose text is red.
+    QList<int> redWords() const
+    {
+        QList<int> red;
+        for (int i = 1; i <= 22; ++i) {
+            if (label(QStringLiteral("Lbmostra%1").arg(i))->palette().color(QPalette::WindowText) == QColor(0xFF0000))
+                red << i;
+        }
+        return red;
+    }
+
+    QColor background() const { return form->palette().color(QPalette::Window); }
+
+    GradeScreenCloser closer;
+    Bank bank;
+    TestPlatform tp;
+    Modulo1 state;
+    std::unique_ptr<FormB> form;
+    int uscite = 0;
+};
