@@ -1,3 +1,5 @@
+#include "content/Codes.h"
+#include "exercise/FormB.h"
 #include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "start/Iniziale.h"
@@ -11,14 +13,15 @@
 
 #include <memory>
 
-// A start screen on the fake platform whose factory records what it saw.
+// A start screen on the fake platform whose factory loads the real exercise
+// screen, as the program's does, and records what it saw.
 struct StartFixture
 {
     TestPlatform test;
     Modulo1 state;
     int exercisesCreated = 0;
     int modoSeenByExercise = -1;
-    QPointer<QWidget> exercise;
+    QPointer<FormB> exercise;
     QPointer<Iniziale> screen;
 
     explicit StartFixture(qint16 initialModo = 0)
@@ -27,8 +30,8 @@ struct StartFixture
         screen = new Iniziale(state, test.platform, [this] {
             ++exercisesCreated;
             modoSeenByExercise = state.modo;
-            exercise = new QWidget;
-            exercise->setAttribute(Qt::WA_DeleteOnClose);
+            exercise = new FormB(state, test.platform);
+            exercise->setUscita([] {});
             return exercise.data();
         });
     }
@@ -54,6 +57,22 @@ struct StartFixture
         QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
     }
     static void processDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    // Presses VIA on the exercise screen and returns the position of the word marked red.
+    int firstQuestion()
+    {
+        exercise->findChild<QPushButton *>(QStringLiteral("VIA"))->click();
+        const auto *red = exercise->findChild<QLabel *>(QStringLiteral("Lbmostra%1").arg(state.posizione));
+        if (!red || red->palette().color(QPalette::WindowText) != QColor(0xFF, 0, 0))
+            return -1;
+        return state.posizione;
+    }
+    int firstNounOfSentence() const
+    {
+        for (int i = 1; i <= 22; ++i)
+            if (state.bank.categoria[state.numfrase][i] == Categoria::Nome)
+                return i;
+        return -1;
+    }
 };
 
 class InizialeTest : public QObject
@@ -132,6 +151,9 @@ void InizialeTest::timerAndBackgroundClickOpenExerciseWithoutTouchingModo()
     QCOMPARE(f.state.modo, initialModo);
     QVERIFY(f.exercise->isVisible());
     QVERIFY(f.screen.isNull() || !f.screen->isVisible());
+    QCOMPARE(f.test.ridimschermo.finestra.data(), f.exercise.data());
+    // Complete analysis: the first question is about the first word.
+    QCOMPARE(f.firstQuestion(), 1);
 }
 
 void InizialeTest::modeButtonSetsModoBeforeExerciseLoads_data()
@@ -154,6 +176,14 @@ void InizialeTest::modeButtonSetsModoBeforeExerciseLoads()
     QCOMPARE(f.exercisesCreated, 1);
     QCOMPARE(f.modoSeenByExercise, expectedModo);
     QCOMPARE(f.state.modo, expectedModo);
+    // The very first question already follows the mode chosen.
+    const int asked = f.firstQuestion();
+    if (expectedModo == 1) {
+        QCOMPARE(asked, f.firstNounOfSentence());
+        QVERIFY2(asked > 1, "the drawn sentence should not open with a noun, or the check proves nothing");
+    } else {
+        QCOMPARE(asked, 1);
+    }
 }
 
 void InizialeTest::keyboardChoosesModeWithTabAndEnter()
@@ -176,8 +206,9 @@ void InizialeTest::labelClicksDoNothing()
     f.showScreen();
     for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"}) {
         QTest::mouseClick(f.window(), Qt::LeftButton, {}, f.centreOf(name));
+        QVERIFY2(f.exercisesCreated == 0, name);
         QTest::mouseDClick(f.window(), Qt::LeftButton, {}, f.centreOf(name));
-        QCOMPARE(f.exercisesCreated, 0);
+        QVERIFY2(f.exercisesCreated == 0, name);
     }
     QCOMPARE(f.state.modo, 1);
     QVERIFY(f.screen->isVisible());
