@@ -1,0 +1,9 @@
+#include "LoggingCuePlayer.h"
+
+#include "probe/Report.h"
+
+void LoggingCuePlayer::play(const QString &path)
+{
+    report(QStringLiteral("play"), QString::number(monotonicNs()) + QLatin1Char(' ') + path);
+    m_player.play(path);
+}

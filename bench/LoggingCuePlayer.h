@@ -1,0 +1,16 @@
+#pragma once
+
+#include "services/CuePlayer.h"
+
+// Passes every cue on to the real player and reports when it was asked for
+// ("@play <monotonic ns> <path>"), so that a recorded sound can be matched
+// with its file and the time split between the handler and the sound path.
+class LoggingCuePlayer final : public CuePlayer
+{
+public:
+    explicit LoggingCuePlayer(CuePlayer &player) : m_player(player) {}
+    void play(const QString &path) override;
+
+private:
+    CuePlayer &m_player;
+};

@@ -1,0 +1,220 @@
+// Drives the real exercise screen on a real X server for the bench:
+//   --mode layout  fake platform (no wait, recorded cues): time of each answer
+//                  handler and of re-placing every registered control;
+//   --mode idle    real platform: CPU over --idle-ms after a press of VIA,
+//                  with the clock ticking;
+//   --mode cue     real platform: --trials right answers, each with the real
+//                  feedback wait and real sound, spaced --gap-ms apart so that
+//                  every cue starts in silence; reports the click times and
+//                  the CPU of every wait.
+// Figures go to standard output as "@name values" lines.
+
+#include "LoggingCuePlayer.h"
+#include "ScriptedPupil.h"
+#include "probe/CpuMeter.h"
+#include "probe/Report.h"
+
+#include "exercise/FormB.h"
+#include "exercise/Modulo1.h"
+#include "fakes/TestPlatform.h"
+#include "services/Audio.h"
+#include "services/ClockSeededRandom.h"
+#include "services/Platform.h"
+#include "services/Ridimschermo.h"
+#include "services/SdlCuePlayer.h"
+#include "services/SteadyClock.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+double elapsedUs(std::int64_t fromNs)
+{
+    return double(monotonicNs() - fromNs) / 1000.0;
+}
+
+// The window fills the screen, as a maximized window does; the bench's X
+// server has no window manager to honour the request to maximize.
+void showFilling(FormB &screen)
+{
+    screen.show();
+    screen.setGeometry(screen.screen()->availableGeometry());
+    if (!QTest::qWaitForWindowExposed(&screen))
+        qFatal("the exercise screen was never exposed");
+    QTest::qWait(200);
+}
+
+void press(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void reportControls(const Ridimschermo &r)
+{
+    int buttons = 0;
+    int labels = 0;
+    for (int i = 1; i <= r.numcontrolli; ++i) {
+        if (qobject_cast<QAbstractButton *>(r.controlli[i].data()))
+            ++buttons;
+        else
+            ++labels;
+    }
+    report(QStringLiteral("controls"), QStringLiteral("%1 %2 %3").arg(r.numcontrolli).arg(labels).arg(buttons));
+}
+
+// Whole sentences answered right; the series counter is kept below twenty so
+// that the grade screen (which waits for the pupil) never opens, and the bank
+// is refilled when all sentences have been presented.
+void timeAnswers(FormB &screen, Modulo1 &state, int answers)
+{
+    const ScriptedPupil pupil(screen, state);
+    for (int done = 0; done < answers;) {
+        QAbstractButton *button = pupil.next();
+        if (!button)
+            qFatal("no button to press");
+        if (pupil.isVia(button)) {
+            if (std::find(state.frasiusate.begin(), state.frasiusate.begin() + state.numerofrasi, 0)
+                == state.frasiusate.begin() + state.numerofrasi)
+                state.frasiusate.fill(0);
+            press(button);
+            QCoreApplication::processEvents();
+            continue;
+        }
+        state.risposte = 0;
+        const std::int64_t start = monotonicNs();
+        press(button);
+        report(QStringLiteral("answer.us"), elapsedUs(start));
+        QCoreApplication::processEvents();
+        report(QStringLiteral("answer-paint.us"), elapsedUs(start));
+        ++done;
+    }
+}
+
+// Re-places every registered control for a window size that changes at each
+// round, between the full 1920x1080 screen and 1366x768, so that every
+// control really moves and changes its font. The scaling service reads the
+// size of the window it was given; a hidden stand-in of the screen's size
+// lets the measured call be exactly the one the screen's resize makes.
+void timeRelayout(FormB &screen, Ridimschermo &registered, int rounds)
+{
+    QWidget standIn;
+    Ridimschermo r = registered;
+    r.finestra = &standIn;
+    const QSize full = screen.frameGeometry().size();
+    const QSize sizes[] = {QSize(full.width() * 1366 / 1920, full.height() * 768 / 1080), full};
+    for (int i = 0; i < rounds; ++i) {
+        standIn.resize(sizes[i % 2]);
+        const std::int64_t start = monotonicNs();
+        r.ridimensiona();
+        report(QStringLiteral("relayout.us"), elapsedUs(start));
+        QCoreApplication::processEvents();
+    }
+    registered.ridimensiona();
+    QCoreApplication::processEvents();
+    // The whole of a real resize: the window's own resize handling and the
+    // repaint that follows.
+    const QRect filled = screen.geometry();
+    for (int i = 0; i < rounds / 4; ++i) {
+        const std::int64_t start = monotonicNs();
+        screen.resize(i % 2 ? filled.size() : sizes[0]);
+        QCoreApplication::processEvents();
+        report(QStringLiteral("resize.us"), elapsedUs(start));
+    }
+    screen.setGeometry(filled);
+}
+
+// The real platform of the program, with the cue player watched.
+struct WatchedPlatform
+{
+    SteadyClock clock;
+    ClockSeededRandom random;
+    SdlCuePlayer sdl;
+    LoggingCuePlayer player{sdl};
+    Audio audio{player, random};
+    Ridimschermo ridimschermo;
+    Platform platform{clock, random, audio, ridimschermo};
+};
+
+CpuReading::Thread mainThread(const CpuReading &reading)
+{
+    for (const auto &[tid, thread] : reading.threads)
+        if (thread.name == QLatin1String("main"))
+            return thread;
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOptions({
+        {QStringLiteral("mode"), QStringLiteral("layout, idle or cue"), QStringLiteral("mode")},
+        {QStringLiteral("answers"), QStringLiteral("answers timed"), QStringLiteral("n"), QStringLiteral("600")},
+        {QStringLiteral("rounds"), QStringLiteral("relayouts timed"), QStringLiteral("n"), QStringLiteral("400")},
+        {QStringLiteral("idle-ms"), QStringLiteral("idle time measured"), QStringLiteral("ms"), QStringLiteral("30000")},
+        {QStringLiteral("trials"), QStringLiteral("right answers with sound"), QStringLiteral("n"), QStringLiteral("12")},
+        {QStringLiteral("gap-ms"), QStringLiteral("silence before each trial"), QStringLiteral("ms"), QStringLiteral("2500")},
+    });
+    parser.process(app);
+    const QString mode = parser.value(QStringLiteral("mode"));
+    Modulo1 state;
+
+    if (mode == QLatin1String("layout")) {
+        TestPlatform fake;
+        FormB screen(state, fake.platform);
+        showFilling(screen);
+        reportControls(fake.ridimschermo);
+        timeAnswers(screen, state, parser.value(QStringLiteral("answers")).toInt());
+        timeRelayout(screen, fake.ridimschermo, parser.value(QStringLiteral("rounds")).toInt());
+        return 0;
+    }
+
+    WatchedPlatform real;
+    FormB screen(state, real.platform);
+    showFilling(screen);
+    const ScriptedPupil pupil(screen, state);
+    const int gapMs = parser.value(QStringLiteral("gap-ms")).toInt();
+    QTest::qWait(gapMs);
+
+    if (mode == QLatin1String("idle")) {
+        press(pupil.next());
+        QTest::qWait(3000);
+        const CpuReading before = readCpu();
+        QTest::qWait(parser.value(QStringLiteral("idle-ms")).toInt());
+        reportCpu(QStringLiteral("idle"), before, readCpu());
+        report(QStringLiteral("clock"), screen.findChild<QLabel *>(QStringLiteral("Lbclock"))->text());
+        return 0;
+    }
+
+    if (mode == QLatin1String("cue")) {
+        for (int trial = 0; trial < parser.value(QStringLiteral("trials")).toInt();) {
+            QAbstractButton *button = pupil.next();
+            if (pupil.isVia(button)) {
+                press(button);
+                QTest::qWait(gapMs);
+                continue;
+            }
+            const CpuReading before = readCpu();
+            report(QStringLiteral("click"), QString::number(monotonicNs()) + QLatin1Char(' ') + button->objectName());
+            press(button);
+            const CpuReading after = readCpu();
+            report(QStringLiteral("wait"), QStringLiteral("%1 %2 %3")
+                                               .arg(double(after.wallNs - before.wallNs) / 1e9, 0, 'g', 9)
+                                               .arg(after.processSeconds - before.processSeconds, 0, 'g', 9)
+                                               .arg(double(mainThread(after).runNs - mainThread(before).runNs) / 1e9, 0, 'g', 9));
+            QTest::qWait(gapMs);
+            ++trial;
+        }
+        return 0;
+    }
+    qFatal("unknown --mode");
+}

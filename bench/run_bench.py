@@ -1,0 +1,232 @@
+#!/usr/bin/env python3
+"""Measures Frasolino against a bare Qt Widgets window and prints one table.
+
+Run through the build: cmake --build <build folder> --target bench
+It starts a private X server and a private PulseAudio server with a null
+sink, runs the drivers built beside the program, and stops both servers
+again. A missed goal is reported, never turned into a failure.
+"""
+
+import argparse
+import os
+import sys
+import tempfile
+import time
+import wave
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
+
+import drivers  # noqa: E402
+from monitor_recorder import RATE, MonitorRecorder  # noqa: E402
+from servers import SoundServer, XServer  # noqa: E402
+from table import Row, median, quantile, render  # noqa: E402
+
+# A sample louder than 1 % of full scale (-40 dBFS) counts as audible, in the
+# recording as in the cue's own file.
+AUDIBLE = 0.01
+
+
+def child_env(x, sound, runtime):
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith(("QT_", "PULSE_", "WAYLAND", "SDL_"))}
+    env.update({"DISPLAY": x.display, "QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": runtime})
+    env.pop("XAUTHORITY", None)
+    return sound.env(env)
+
+
+def measure_start(bin_dir, env, runs):
+    """Spawn to first painted frame, and peak RSS, of the start screen and of
+    the baseline, alternating the two so that drift hits both alike."""
+    programs = {
+        "frasolino": [os.path.join(bin_dir, "frasolino-bench-start")],
+        "baseline": [os.path.join(bin_dir, "frasolino-bench-baseline"), "--labels", "6", "--buttons", "2",
+                     "--timer-ms", "8000"],
+    }
+    results = {name: {"start": [], "rss": []} for name in programs}
+    for i in range(runs + 1):
+        order = list(programs) if i % 2 else list(reversed(programs))
+        for name in order:
+            started, figures = drivers.run(programs[name], env)
+            if i == 0:
+                continue  # warms the file cache and the X server for both
+            results[name]["start"].append((int(figures.first("first-paint")) - started) / 1e6)
+            results[name]["rss"].append(figures.number("peak-rss-kib") / 1024)
+    return results
+
+
+def cue_lengths(suoni):
+    """Length and leading silence of every cue file, in seconds."""
+    cues = {}
+    for name in os.listdir(suoni):
+        if not name.endswith(".wav"):
+            continue
+        with wave.open(os.path.join(suoni, name)) as w:
+            rate, width, channels = w.getframerate(), w.getsampwidth(), w.getnchannels()
+            frames = w.readframes(w.getnframes())
+        if width == 2:
+            import array
+            values = array.array("h")
+            values.frombytes(frames)
+            loud = next((i for i, v in enumerate(values) if abs(v) > AUDIBLE * 32768), None)
+        else:
+            loud = next((i for i, v in enumerate(frames) if abs(v - 128) > AUDIBLE * 128), None)
+        lead = (loud // channels) / rate if loud is not None else float("nan")
+        cues[name[:-4]] = {"length": len(frames) / (width * channels) / rate, "lead": lead}
+    return cues
+
+
+def measure_cues(bin_dir, env, trials, cues):
+    """Right answers on the real exercise screen with the real one-second
+    wait and real sound, recorded from the null sink's monitor."""
+    gap_ms = int(1000 * (max(c["length"] for c in cues.values()) + 0.4))
+    recorder = MonitorRecorder(env)
+    time.sleep(1.0)  # the recording runs before the first click
+    driver = drivers.Running([os.path.join(bin_dir, "frasolino-bench-exercise"), "--mode", "cue",
+                              "--trials", str(trials), "--gap-ms", str(gap_ms)], env)
+    figures = driver.wait(timeout=60 + trials * (gap_ms + 2000) / 1000)
+    time.sleep(0.5)
+    recorder.stop()
+
+    origin = recorder.origin_ns()
+    samples = recorder.samples()
+    threshold = AUDIBLE * 32768
+    plays = [v.split(maxsplit=1) for v in figures.all("play")]
+    latencies, upper, skipped = [], [], 0
+    for click in figures.all("click"):
+        click_ns = int(click.split()[0])
+        # The cue of this click is the first one asked for after it.
+        path = next((p for t, p in plays if int(t) >= click_ns), None)
+        if path is None:
+            skipped += 1
+            continue
+        cue = cues.get(os.path.basename(path)[:-4])
+        first_frame = int((click_ns - origin) * RATE / 1e9)
+        # Silence before the click, or the onset would belong to an older cue.
+        if recorder.first_loud_frame(samples, first_frame - RATE // 10, threshold, RATE // 10) is not None:
+            skipped += 1
+            continue
+        loud = recorder.first_loud_frame(samples, first_frame, threshold, RATE)
+        if loud is None or cue is None:
+            skipped += 1
+            continue
+        sounded_ns = origin + loud * 1e9 / RATE - cue["lead"] * 1e9
+        latencies.append((sounded_ns - click_ns) / 1e6)
+        arrived = recorder.arrival_of_frame_ns(loud)
+        upper.append((arrived - click_ns) / 1e6 - cue["lead"] * 1e3)
+    handler_to_play = []
+    for click in figures.all("click"):
+        click_ns = int(click.split()[0])
+        asked = next((int(t) for t, _ in plays if int(t) >= click_ns), None)
+        if asked is not None:
+            handler_to_play.append((asked - click_ns) / 1e6)
+    waits = [tuple(float(x) for x in v.split()) for v in figures.all("wait")][:10]
+    return {
+        "latency": latencies, "upper": upper, "skipped": skipped, "block_ms": recorder.block_ms(),
+        "click_to_play": handler_to_play, "waits": waits, "figures": figures,
+    }
+
+
+def measure_layout(bin_dir, env):
+    _, figures = drivers.run([os.path.join(bin_dir, "frasolino-bench-exercise"), "--mode", "layout"], env)
+    return figures
+
+
+def measure_idle(bin_dir, env, idle_ms, controls):
+    labels, buttons = controls
+    frasolino = drivers.Running([os.path.join(bin_dir, "frasolino-bench-exercise"), "--mode", "idle",
+                                 "--idle-ms", str(idle_ms)], env)
+    baseline = drivers.Running([os.path.join(bin_dir, "frasolino-bench-baseline"), "--labels", str(labels),
+                                "--buttons", str(buttons), "--timer-ms", "1000", "--ticking",
+                                "--settle-ms", "3000", "--idle-ms", str(idle_ms)], env)
+    timeout = idle_ms / 1000 + 60
+    return frasolino.wait(timeout), baseline.wait(timeout)
+
+
+def threads_text(figures, prefix):
+    parts = []
+    for value in figures.all(prefix + ".thread"):
+        pct, _, name = value.partition(" ")
+        parts.append(f"{name} {float(pct):.3f} %")
+    return ", ".join(parts)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--bin", required=True, help="folder of the built programs")
+    parser.add_argument("--build-type", default="")
+    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--idle-s", type=float, default=30)
+    parser.add_argument("--cue-trials", type=int, default=12)
+    args = parser.parse_args()
+
+    runtime = tempfile.mkdtemp(prefix="frasolino-bench-run.")
+    os.chmod(runtime, 0o700)
+    x = XServer()
+    sound = SoundServer()
+    try:
+        env = child_env(x, sound, runtime)
+        print(f"bench: X server {x.display}, PulseAudio null sink 'bench', build type {args.build_type or '?'}",
+              flush=True)
+        cues = cue_lengths(os.path.join(args.bin, "suoni"))
+        print(f"bench: start screen and baseline, {args.runs} runs each ...", flush=True)
+        start = measure_start(args.bin, env, args.runs)
+        print("bench: answer handling and relayout (fake platform) ...", flush=True)
+        layout = measure_layout(args.bin, env)
+        controls = [int(v) for v in layout.first("controls").split()]
+        print(f"bench: idle on the exercise screen and in the baseline, {args.idle_s:g} s ...", flush=True)
+        idle, idle_base = measure_idle(args.bin, env, int(args.idle_s * 1000), controls[1:3])
+        print(f"bench: {args.cue_trials} right answers with real wait and sound ...", flush=True)
+        cue = measure_cues(args.bin, env, args.cue_trials, cues)
+    finally:
+        sound.stop()
+        x.stop()
+
+    rows = []
+    f_start, b_start = median(start["frasolino"]["start"]), median(start["baseline"]["start"])
+    rows.append(Row(f"start to first frame (median of {args.runs})", f_start, "ms", b_start, f_start / b_start,
+                    "<= 1.3x baseline", 1.3, f_start / b_start))
+    f_rss, b_rss = median(start["frasolino"]["rss"]), median(start["baseline"]["rss"])
+    rows.append(Row(f"peak RSS (median of {args.runs})", f_rss, "MiB", b_rss, f_rss / b_rss,
+                    "<= 1.3x baseline", 1.3, f_rss / b_rss))
+    f_idle, b_idle = idle.number("idle.process"), idle_base.number("idle.process")
+    rows.append(Row(f"idle CPU, {args.idle_s:g} s, clock running", f_idle, "%", b_idle, None,
+                    "<= 0.1 % of a core", 0.1))
+    wall = sum(w[0] for w in cue["waits"])
+    wait_cpu = 100 * sum(w[1] for w in cue["waits"]) / wall if wall else float("nan")
+    wait_main = 100 * sum(w[2] for w in cue["waits"]) / wall if wall else float("nan")
+    rows.append(Row(f"CPU in {len(cue['waits'])} feedback waits", wait_cpu, "%", None, None,
+                    "<= 1 % of a core", 1.0))
+    answers = [float(v) for v in layout.all("answer.us")]
+    rows.append(Row(f"answer handling, wait 0 (median of {len(answers)})", median(answers) / 1000, "ms",
+                    None, None, "< 1 ms", 1.0))
+    relayouts = [float(v) for v in layout.all("relayout.us")]
+    rows.append(Row(f"relayout, maximized (median of {len(relayouts)})", median(relayouts) / 1000, "ms",
+                    None, None, "< 2 ms", 2.0))
+    rows.append(Row(f"cue latency, click to sound (median of {len(cue['latency'])})", median(cue["latency"]),
+                    "ms", None, None, "< 30 ms", 30.0))
+    print()
+    print(render(rows, {"ms": 3, "MiB": 1, "%": 3}))
+    print()
+    print("details:")
+    print(f"  start: frasolino {min(start['frasolino']['start']):.1f}..{max(start['frasolino']['start']):.1f} ms, "
+          f"baseline {min(start['baseline']['start']):.1f}..{max(start['baseline']['start']):.1f} ms "
+          f"(spawn to the end of the first painted frame, {x.display} 1920x1080)")
+    print(f"  idle CPU by thread: frasolino {threads_text(idle, 'idle')}; baseline {threads_text(idle_base, 'idle')}")
+    print(f"  feedback waits: window thread {wait_main:.3f} %, all threads {wait_cpu:.3f} % "
+          f"(cue playing meanwhile), {wall:.2f} s in all")
+    print(f"  answer handling: p90 {quantile(answers, 0.9) / 1000:.3f} ms, max {max(answers) / 1000:.3f} ms; "
+          f"with the repaint that follows: median "
+          f"{median([float(v) for v in layout.all('answer-paint.us')]) / 1000:.3f} ms")
+    print(f"  relayout: {controls[0]} registered controls, p90 {quantile(relayouts, 0.9) / 1000:.3f} ms; "
+          f"whole window resize incl. repaint: median "
+          f"{median([float(v) for v in layout.all('resize.us')]) / 1000:.3f} ms")
+    if cue["latency"]:
+        print(f"  cue latency: min {min(cue['latency']):.1f}, max {max(cue['latency']):.1f} ms; "
+              f"click to play request {median(cue['click_to_play']):.3f} ms; "
+              f"upper bound (block arrival) median {median(cue['upper']):.1f} ms; "
+              f"monitor blocks {cue['block_ms']:.1f} ms; {cue['skipped']} trials unusable")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
