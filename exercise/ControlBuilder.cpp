@@ -1,10 +1,10 @@
 #include "exercise/ControlBuilder.h"
 
 #include "exercise/AutoSizeLabel.h"
+#include "exercise/CaptionFrame.h"
 #include "exercise/ColourButton.h"
 #include "services/Twips.h"
 
-#include <QGroupBox>
 #include <QLabel>
 
 namespace {
@@ -58,8 +58,7 @@ QWidget *makeLabel(const ControlSpec &spec, QWidget *parent)
 
 QWidget *makeFrame(const ControlSpec &spec, QWidget *parent)
 {
-    auto *frame = new QGroupBox(QString::fromUtf8(spec.caption), parent);
-    frame->setAutoFillBackground(true);
+    auto *frame = new CaptionFrame(QString::fromUtf8(spec.caption), parent);
     setColour(frame, QPalette::Window,
               spec.background ? QColor(*spec.background) : parent->palette().color(QPalette::Button));
     return frame;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QWidget>
+
+// A frame that holds other controls: an etched border whose top edge runs
+// through the middle of its caption, the caption on the frame's own colour at
+// the top left, and nothing else drawn inside, so the controls it holds read
+// on a plain face.
+class CaptionFrame : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CaptionFrame(const QString &caption, QWidget *parent = nullptr);
+
+    QString caption() const { return m_caption; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_caption;
+};

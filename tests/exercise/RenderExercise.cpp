@@ -1,0 +1,74 @@
+// Writes pictures of the maximized exercise screen, for a person to look at:
+// after load, in each step of a noun, during and after a wrong answer, and
+// after "COMPLETATA". Not a test: run it by hand, once per screen size, with
+// an offscreen screen of that size, e.g.
+//     echo '{"screens":[{"name":"s","width":1366,"height":768,"logicalDpi":96}]}' >/tmp/s.json
+//     QT_QPA_PLATFORM=offscreen:configfile=/tmp/s.json exercise_render <folder>
+
+#include "ExerciseFixture.h"
+
+#include <QDir>
+#include <QScreen>
+#include <QStyleFactory>
+
+namespace {
+
+void save(Exercise &ex, const QString &folder, QSize size, const QString &what)
+{
+    QApplication::processEvents();
+    const QString file =
+        QDir(folder).filePath(QStringLiteral("%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(what));
+    ex.form->grab().save(file);
+}
+
+// The first sentence of the bank whose first word is an article followed by
+// a noun, so that the noun steps come early.
+int sentenceWithEarlyNoun(const Bank &bank)
+{
+    for (int f = 0; f < numeroFrasiBanca; ++f) {
+        if (bank.categoria[f][2] == Categoria::Nome)
+            return f;
+    }
+    return 0;
+}
+
+void render(const QString &folder, QSize size)
+{
+    Exercise ex(0, std::chrono::milliseconds(30));
+    QApplication::processEvents();
+    save(ex, folder, size, QStringLiteral("1-load"));
+    ex.startSentence(sentenceWithEarlyNoun(ex.bank));
+    save(ex, folder, size, QStringLiteral("2-first-step"));
+    QTimer::singleShot(10, ex.form.get(), [&] { save(ex, folder, size, QStringLiteral("3-wrong-during")); });
+    ex.click(isVariabile(ex.categoria()) ? QStringLiteral("Com11") : QStringLiteral("Com10"));
+    save(ex, folder, size, QStringLiteral("4-wrong-after"));
+    QStringList presses = ex.rightPresses();
+    ex.click(presses.takeFirst());
+    save(ex, folder, size, QStringLiteral("5-part-of-speech"));
+    ex.click(presses.takeFirst()); // the article
+    presses = ex.rightPresses();
+    const QStringList steps{QStringLiteral("6-variable"), QStringLiteral("7-nome"), QStringLiteral("8-kind"),
+                            QStringLiteral("9-animacy"), QStringLiteral("10-gender"), QStringLiteral("11-number")};
+    for (int k = 0; k < presses.size(); ++k) {
+        QTimer::singleShot(10, ex.form.get(), [&, k] { save(ex, folder, size, steps[k] + QStringLiteral("-feedback")); });
+        ex.click(presses[k]);
+        save(ex, folder, size, steps[k]);
+    }
+    while (!ex.shown(QStringLiteral("VIA"))) {
+        for (const QString &press : ex.rightPresses())
+            ex.click(press);
+    }
+    save(ex, folder, size, QStringLiteral("12-completata"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+    render(folder, QGuiApplication::primaryScreen()->geometry().size());
+    return 0;
+}
