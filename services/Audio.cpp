@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -38,5 +39,6 @@ void Audio::suonaesatto(const QString &)
 {
     m_random.seedFromClock();
     const auto n = static_cast<std::size_t>(m_random.uniform() * rightAnswerRecordings.size());
-    suona(rightAnswerRecordings[n]);
+    // A draw is below 1; should a source ever return 1, it still names a file.
+    suona(rightAnswerRecordings[std::min(n, rightAnswerRecordings.size() - 1)]);
 }

@@ -1,26 +1,39 @@
 #include "services/Ridimschermo.h"
 
+#include "services/MaximizeFallback.h"
 #include "services/Twips.h"
 
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
+
+// A font is never made smaller than this, however small the window gets.
+constexpr double smallestPoints = 1.0;
 
 void place(QWidget *control, double left, double top, double width, double height, double points)
 {
     control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    // A control whose font is sized in pixels has no design size in points
+    // and keeps its font.
     if (points > 0) {
         QFont font = control->font();
-        font.setPointSizeF(points);
+        font.setPointSizeF(std::max(points, smallestPoints));
         control->setFont(font);
     }
 }
 
 } // namespace
 
+int Ridimschermo::registeredCount() const
+{
+    return std::min(numcontrolli, static_cast<int>(controlli.size()) - 1);
+}
+
 void Ridimschermo::preparaelenco()
 {
-    const auto size = static_cast<std::size_t>(numcontrolli) + 1;
+    const auto size = static_cast<std::size_t>(std::max(numcontrolli, 0)) + 1;
     controlli.assign(size, nullptr);
     sinistra.assign(size, 0);
     sopra.assign(size, 0);
@@ -33,11 +46,15 @@ void Ridimschermo::adattaschermo()
 {
     if (!finestra)
         return;
+    // Takes effect when the window is first shown: the sizes read below are
+    // still the design sizes.
     finestra->setWindowState(finestra->windowState() | Qt::WindowMaximized);
+    fillScreenWhereMaximizeIsIgnored(finestra);
+    m_designInnerSize = finestra->geometry().size();
     larghezzainiziale = pixelsToTwips(finestra->frameGeometry().width());
     altezzainiziale = pixelsToTwips(finestra->frameGeometry().height());
-    for (int i = 1; i <= numcontrolli; ++i) {
-        QWidget *c = controlli[i];
+    for (int i = 1; i <= registeredCount(); ++i) {
+        const QWidget *c = controlli[i];
         if (!c)
             continue;
         const QRect g = c->geometry();
@@ -48,26 +65,35 @@ void Ridimschermo::adattaschermo()
         dimcarattere[i] = c->font().pointSizeF();
     }
     const QScreen *screen = finestra->screen();
+    if (!screen)
+        return;
     const QRect area = screen->availableGeometry();
-    const double fx = pixelsToTwips(area.width()) / larghezzainiziale;
-    const double fy = pixelsToTwips(area.height()) / altezzainiziale;
-    for (int i = 1; i <= numcontrolli; ++i) {
-        if (QWidget *c = controlli[i])
-            place(c, sinistra[i] * fx, sopra[i] * fy, larghezza[i] * fx, altezza[i] * fy, dimcarattere[i] * fy);
+    if (larghezzainiziale > 0 && altezzainiziale > 0) {
+        const double fx = pixelsToTwips(area.width()) / larghezzainiziale;
+        const double fy = pixelsToTwips(area.height()) / altezzainiziale;
+        for (int i = 1; i <= registeredCount(); ++i) {
+            if (QWidget *c = controlli[i])
+                place(c, sinistra[i] * fx, sopra[i] * fy, larghezza[i] * fx, altezza[i] * fy, dimcarattere[i] * fy);
+        }
     }
+    // The place the window comes back to when it is restored; move() places
+    // the outer frame.
     finestra->move(area.topLeft());
 }
 
 void Ridimschermo::ridimensiona()
 {
-    if (!finestra || larghezzainiziale <= 0 || altezzainiziale <= 0)
+    if (!finestra || finestra->isMinimized())
         return;
     const QRect outer = finestra->frameGeometry();
-    if (finestra->isMinimized() || outer.width() <= 0 || outer.height() <= 0)
+    const QRect inner = finestra->geometry();
+    if (outer.width() <= 0 || outer.height() <= 0 || m_designInnerSize.isEmpty())
         return;
+    larghezzainiziale = pixelsToTwips(m_designInnerSize.width() + outer.width() - inner.width());
+    altezzainiziale = pixelsToTwips(m_designInnerSize.height() + outer.height() - inner.height());
     const double fx = pixelsToTwips(outer.width()) / larghezzainiziale;
     const double fy = pixelsToTwips(outer.height()) / altezzainiziale;
-    for (int i = 1; i <= numcontrolli; ++i) {
+    for (int i = 1; i <= registeredCount(); ++i) {
         if (QWidget *c = controlli[i])
             place(c, sinistra[i] * fx, sopra[i] * fy, larghezza[i] * fx, altezza[i] * fy, dimcarattere[i] * fy);
     }

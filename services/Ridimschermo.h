@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 
 #include <vector>
@@ -35,4 +36,13 @@ public:
     // The whole registration protocol of a screen's load handler:
     // numcontrolli, preparaelenco, finestra, controlli, adattaschermo.
     void registra(QWidget *window, const QList<QWidget *> &controls);
+
+private:
+    // numcontrolli, or fewer if the tables were not sized for that many.
+    int registeredCount() const;
+
+    // The window's inner size at registration. Its frame is known only once it
+    // is shown (X11), so the outer size at registration is this plus the frame
+    // as it is now: outer sizes are then always measured the same way.
+    QSize m_designInnerSize;
 };

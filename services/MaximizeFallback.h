@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Where nothing honours a request to maximize (no window manager, as on a bare
+// X server), makes the window fill the available area of its screen anyway,
+// shortly after it is first shown, and keeps it marked maximized.
+void fillScreenWhereMaximizeIsIgnored(QWidget *window);
