@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 // Closes every grade screen as soon as it is shown, through its "PROSEGUI",
 // and remembers what it showed: the grade screen opens modally from inside an
@@ -78,7 +79,7 @@ struct Exercise
     QAbstractButton *button(const QString &name) const { return get<QAbstractButton>(name); }
     QLabel *label(const QString &name) const { return get<QLabel>(name); }
     QString text(const QString &name) const { return label(name)->text(); }
-    bool shown(const QString &name) const { return !get(name)->isHidden(); }
+    bool shown(const QString &name) const { return get(name)->isVisibleTo(form.get()); }
 
     void click(const QString &name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
@@ -92,19 +93,42 @@ struct Exercise
     int categoria() const { return bank.categoria[state.numfrase][state.posizione].value_or(0); }
     int code(const BankTable<qint16> &table) const { return table[state.numfrase][state.posizione].value_or(0); }
 
-    // The right answers of every step of the current word, in order.
-    QStringList rightPresses() const
+    // The right answers of every step of word p of sentence f, in order.
+    QStringList rightPresses(int f, int p) const
     {
-        const int cat = categoria();
+        const int cat = bank.categoria[f][p].value_or(0);
         QStringList presses{isVariabile(cat) ? QStringLiteral("Com10") : QStringLiteral("Com11"),
                             QStringLiteral("Com%1").arg(cat)};
         if (cat == Categoria::Nome) {
-            presses << QStringLiteral("art%1").arg(code(bank.tiponome))
-                    << QStringLiteral("Masfem%1").arg(code(bank.animato))
-                    << QStringLiteral("Singplu%1").arg(code(bank.genere))
-                    << QStringLiteral("xy%1").arg(code(bank.numero));
+            presses << QStringLiteral("art%1").arg(bank.tiponome[f][p].value_or(0))
+                    << QStringLiteral("Masfem%1").arg(bank.animato[f][p].value_or(0))
+                    << QStringLiteral("Singplu%1").arg(bank.genere[f][p].value_or(0))
+                    << QStringLiteral("xy%1").arg(bank.numero[f][p].value_or(0));
         }
         return presses;
+    }
+    QStringList rightPresses() const { return rightPresses(state.numfrase, state.posizione); }
+
+    // Answers every word right up to, not including, word p of the sentence
+    // on screen (complete analysis).
+    void answerUpTo(int p)
+    {
+        while (state.posizione < p) {
+            for (const QString &press : rightPresses())
+                click(press);
+        }
+    }
+
+    // The first (sentence, position) whose entry has category cat.
+    std::pair<int, int> findWord(int cat) const
+    {
+        for (int f = 0; f < numeroFrasiBanca; ++f) {
+            for (int p = 1; p <= bank.categoria[f][0].value_or(0); ++p) {
+                if (bank.categoria[f][p] == cat)
+                    return {f, p};
+            }
+        }
+        qFatal("no word of category %d in the bank", cat);
     }
 
     // The word labels whose text is red.

@@ -136,6 +136,17 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+        // The twenty-seventh VIA finds every sentence presented, says so and
+        // presents an old one again.
+        ex.tp.player.clear();
+        ex.click(QStringLiteral("VIA"));
+        QCOMPARE(ex.text(QStringLiteral("AVVISO")), QStringLiteral("TUTTE LA FRASI SONO COMPLETATE"));
+        QCOMPARE(ex.tp.player.cues(), (QStringList{QStringLiteral("rumorevia"), QStringLiteral("conga")}));
+        QVERIFY(!ex.shown(QStringLiteral("VIA")));
+        QVERIFY(ex.button(QStringLiteral("Com10"))->isEnabled());
+        QCOMPARE(ex.redWords().size(), 1);
+        for (const char *never : {"comaiuto", "Frame4", "MOSTRATEMPO", "FRASE_INTERA_B"})
+            QVERIFY2(!ex.shown(QString::fromLatin1(never)), never);
         QCOMPARE(ex.closer.risultati.size(), given / 20);
         QVERIFY(ex.closer.risultati.size() > 0);
         QCOMPARE(ex.closer.risultati.first(), QStringLiteral("ottimo!!!"));

@@ -59,6 +59,13 @@ void render(const QString &folder, QSize size)
             ex.click(press);
     }
     save(ex, folder, size, QStringLiteral("12-completata"));
+    ex.startSentence(sentenceWithEarlyNoun(ex.bank) + 1);
+    while (!isInvariabile(ex.categoria()) && !ex.shown(QStringLiteral("VIA"))) {
+        for (const QString &press : ex.rightPresses())
+            ex.click(press);
+    }
+    ex.click(QStringLiteral("Com11"));
+    save(ex, folder, size, QStringLiteral("13-invariable"));
 }
 
 } // namespace

@@ -1,0 +1,168 @@
+// Wrong answers at every kind of step: what they charge, what they show, and
+// that the same question stays open.
+
+#include "ExerciseFixture.h"
+
+#include <QStyleFactory>
+
+namespace {
+
+const QColor pink(0xFFC0C0);
+const QColor paleGreen(0xC0FFC0);
+
+// The names of the buttons shown on the screen, in a fixed order.
+QStringList shownButtons(const Exercise &ex)
+{
+    QStringList names;
+    const auto buttons = ex.form->findChildren<QAbstractButton *>();
+    for (const QAbstractButton *b : buttons) {
+        if (!b->isHidden() && b->isEnabled())
+            names << b->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+QStringList shownSummary(const Exercise &ex)
+{
+    QStringList texts;
+    for (int k = 1; k <= 6; ++k) {
+        const QString name = QStringLiteral("display%1").arg(k);
+        texts << (ex.shown(name) ? ex.text(name) : QString());
+    }
+    return texts;
+}
+
+// Another button of the same group as `right` ("Com3" gives "Com1",
+// "Masfem2" gives "Masfem1"), one that is on screen.
+QString wrongTwin(const Exercise &ex, const QString &right)
+{
+    if (right == QLatin1String("Com10"))
+        return QStringLiteral("Com11");
+    if (right == QLatin1String("Com11"))
+        return QStringLiteral("Com10");
+    QString group = right;
+    group.remove(QRegularExpression(QStringLiteral("\\d+$")));
+    for (int i = 1; i <= 9; ++i) {
+        const QString name = group + QString::number(i);
+        if (name != right && ex.form->findChild<QAbstractButton *>(name) && ex.shown(name))
+            return name;
+    }
+    qFatal("no twin for %s", qPrintable(right));
+}
+
+} // namespace
+
+class WrongAnswerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+
+    void wrongAnswerChargesItsSlotAndKeepsTheQuestion_data()
+    {
+        QTest::addColumn<int>("category"); // of the word asked
+        QTest::addColumn<int>("step");     // index into the word's right presses
+        QTest::addColumn<int>("slot");     // errorivoce slot charged
+        QTest::newRow("PARTE VARIABILE on an invariable word") << int(Categoria::Preposizione) << 0 << 10;
+        QTest::newRow("PARTE  INVARIABILE on a variable word") << int(Categoria::Verbo) << 0 << 11;
+        QTest::newRow("part of speech of a noun") << int(Categoria::Nome) << 1 << 2;
+        QTest::newRow("part of speech of an article") << int(Categoria::Articolo) << 1 << 1;
+        QTest::newRow("part of speech of a preposition") << int(Categoria::Preposizione) << 1 << 7;
+        QTest::newRow("kind of a noun") << int(Categoria::Nome) << 2 << 2;
+        QTest::newRow("animacy of a noun") << int(Categoria::Nome) << 3 << 2;
+        QTest::newRow("gender of a noun") << int(Categoria::Nome) << 4 << 2;
+        QTest::newRow("number of a noun") << int(Categoria::Nome) << 5 << 2;
+    }
+
+    void wrongAnswerChargesItsSlotAndKeepsTheQuestion()
+    {
+        QFETCH(int, category);
+        QFETCH(int, step);
+        QFETCH(int, slot);
+        Exercise ex;
+        const auto [f, p] = ex.findWord(category);
+        ex.startSentence(f);
+        ex.answerUpTo(p);
+        const QStringList presses = ex.rightPresses();
+        for (int k = 0; k < step; ++k)
+            ex.click(presses[k]);
+        const int before = ex.state.risposte.value();
+        const QStringList buttons = shownButtons(ex);
+        const QStringList summary = shownSummary(ex);
+        const int soluzione = ex.state.soluzione;
+        ex.tp.player.clear();
+
+        ex.click(wrongTwin(ex, presses[step]));
+
+        QCOMPARE(ex.state.errori.value(), 1);
+        for (int k = 0; k <= 20; ++k)
+            QCOMPARE(ex.state.errorivoce[k].value(), k == slot ? 1 : 0);
+        QCOMPARE(ex.state.risposte.value(), before + 1);
+        QCOMPARE(ex.text(QStringLiteral("Lerrori")), QStringLiteral("1"));
+        QCOMPARE(ex.text(QStringLiteral("Lrisposte")), QString::number(before + 1));
+        QCOMPARE(ex.text(QStringLiteral("Lpercentuale")), QString::number(100 / (before + 1)));
+        QCOMPARE(ex.tp.player.cues(), QStringList{QStringLiteral("sbagliato1")});
+        QCOMPARE(ex.background(), paleGreen);
+        QCOMPARE(ex.text(QStringLiteral("gratifica")), QString());
+        // The same question: same buttons, same expected code, same summary
+        // (a wrong first step hides the previous word's row, as any press of
+        // Com10 or Com11 does).
+        QCOMPARE(shownButtons(ex), buttons);
+        QCOMPARE(ex.state.soluzione, soluzione);
+        QCOMPARE(ex.state.posizione, p);
+        if (step > 0)
+            QCOMPARE(shownSummary(ex), summary);
+        // ... and the right answer is still taken.
+        ex.click(presses[step]);
+        QCOMPARE(ex.state.errori.value(), 1);
+        QCOMPARE(ex.state.risposte.value(), before + 2);
+    }
+
+    // One wrong answer in three shows "33", two in three "66"; the first
+    // answer of a series wrong shows "100".
+    void percentageRoundsDown()
+    {
+        Exercise ex;
+        ex.startSentence(0);
+        const QStringList presses = ex.rightPresses();
+        ex.click(wrongTwin(ex, presses[0]));
+        QCOMPARE(ex.text(QStringLiteral("Lpercentuale")), QStringLiteral("100"));
+        ex.click(presses[0]);
+        ex.click(presses[1]);
+        QCOMPARE(ex.text(QStringLiteral("Lpercentuale")), QStringLiteral("33"));
+        ex.click(wrongTwin(ex, ex.rightPresses()[0]));
+        ex.click(wrongTwin(ex, ex.rightPresses()[0]));
+        ex.click(wrongTwin(ex, ex.rightPresses()[0]));
+        QCOMPARE(ex.state.risposte.value(), 6);
+        QCOMPARE(ex.text(QStringLiteral("Lpercentuale")), QStringLiteral("66"));
+    }
+
+    // During the feedback second the window is pink and says "No riprova";
+    // afterwards it stays pale green, not the design colour.
+    void backgroundIsPinkDuringFeedbackThenPaleGreen()
+    {
+        Exercise ex(0, std::chrono::milliseconds(40));
+        ex.startSentence(0);
+        QColor during;
+        QString said;
+        bool answerButtonsOff = false;
+        QTimer::singleShot(0, ex.form.get(), [&] {
+            during = ex.background();
+            said = ex.text(QStringLiteral("gratifica"));
+            answerButtonsOff = !ex.button(QStringLiteral("Com10"))->isEnabled() &&
+                               !ex.button(QStringLiteral("Com11"))->isEnabled();
+        });
+        ex.click(wrongTwin(ex, ex.rightPresses()[0]));
+        QCOMPARE(during, pink);
+        QCOMPARE(said, QStringLiteral("No riprova"));
+        QVERIFY(answerButtonsOff);
+        QCOMPARE(ex.background(), paleGreen);
+        QVERIFY(ex.button(QStringLiteral("Com10"))->isEnabled());
+        QVERIFY(ex.button(QStringLiteral("Com11"))->isEnabled());
+    }
+};
+
+QTEST_MAIN(WrongAnswerTest)
+#include "WrongAnswerTest.moc"
