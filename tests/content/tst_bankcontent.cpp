@@ -18,12 +18,13 @@ struct Entry
     int p;
 };
 
-// Every word entry of the bank, rows 0 .. 25, positions 1 .. n.
+// Every word entry of the bank, rows 0 .. 25, positions 1 .. n (a count
+// beyond the last column fails the longest-sentence measure, not here).
 QList<Entry> entries(const Bank &bank)
 {
     QList<Entry> all;
     for (int f = 0; f < numeroFrasiBanca; ++f)
-        for (int p = 1; p <= bank.categoria[f][0].value_or(0); ++p)
+        for (int p = 1; p <= qMin<int>(bank.categoria[f][0].value_or(0), bankPositions); ++p)
             all.append({f, p});
     return all;
 }
@@ -66,7 +67,7 @@ QList<int> lastEntryCategories(const Bank &bank, bool longOnly)
     QList<int> counts(Categoria::Ultima, 0);
     for (int f = 0; f < numeroFrasiBanca; ++f) {
         const int n = bank.categoria[f][0].value_or(0);
-        if (n >= 1 && (!longOnly || n == bankPositions))
+        if (n >= 1 && n <= bankPositions && (!longOnly || n == bankPositions))
             ++counts[bank.categoria[f][n].value_or(1) - 1];
     }
     return counts;
@@ -213,7 +214,7 @@ private slots:
     {
         for (int f = 0; f < numeroFrasiBanca; ++f) {
             bool found = false;
-            for (int p = 1; p <= m_bank->categoria[f][0].value_or(0); ++p)
+            for (int p = 1; p <= qMin<int>(m_bank->categoria[f][0].value_or(0), bankPositions); ++p)
                 found = found || m_bank->categoria[f][p] == Categoria::Nome;
             QVERIFY2(found, qPrintable(QStringLiteral("row %1").arg(f)));
         }
