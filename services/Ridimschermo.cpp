@@ -9,9 +9,6 @@
 
 namespace {
 
-// A font is never made smaller than this, however small the window gets.
-constexpr double smallestPoints = 1.0;
-
 void place(QWidget *control, double left, double top, double width, double height, double points)
 {
     control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
@@ -19,7 +16,7 @@ void place(QWidget *control, double left, double top, double width, double heigh
     // and keeps its font.
     if (points > 0) {
         QFont font = control->font();
-        font.setPointSizeF(std::max(points, smallestPoints));
+        font.setPointSizeF(points);
         control->setFont(font);
     }
 }
@@ -68,7 +65,7 @@ void Ridimschermo::adattaschermo()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    if (larghezzainiziale > 0 && altezzainiziale > 0) {
+    if (!m_designInnerSize.isEmpty()) {
         const double fx = pixelsToTwips(area.width()) / larghezzainiziale;
         const double fy = pixelsToTwips(area.height()) / altezzainiziale;
         for (int i = 1; i <= registeredCount(); ++i) {
