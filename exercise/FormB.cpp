@@ -85,13 +85,23 @@ void FormB::bindControls()
 }
 
 // A press reaches its handler only while the button is shown: a hidden button
-// cannot be clicked, also not through an accessibility action.
+// cannot be clicked, also not through an accessibility action. A click whose
+// press came while a handler was running is dropped when it completes: an
+// accessibility action presses at once and clicks 100 ms later, and a mouse
+// button may be released after the feedback second; neither may answer.
 void FormB::connectControls()
 {
     const auto onPress = [this](ColourButton *button, auto handler) {
-        connect(button, &QAbstractButton::clicked, this, [button, handler] {
-            if (!button->isHidden())
-                handler();
+        connect(button, &QAbstractButton::pressed, this, [this, button] {
+            if (m_gate.busy())
+                m_pressioniScartate.insert(button);
+            else
+                m_pressioniScartate.remove(button);
+        });
+        connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
+            if (m_pressioniScartate.remove(button) || button->isHidden())
+                return;
+            handler();
         });
     };
     onPress(VIA, [this] { VIA_Click(); });

@@ -25,6 +25,7 @@
 #include "exercise/HandlerGate.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -32,6 +33,7 @@
 #include <span>
 
 class AutoSizeLabel;
+class QAbstractButton;
 class ColourButton;
 class FRM_ERRORI;
 class Formaiuto;
@@ -112,6 +114,7 @@ private:
     Modulo1 &s;
     Platform &m_platform;
     HandlerGate m_gate;
+    QSet<const QAbstractButton *> m_pressioniScartate; // pressed while a handler ran
     std::function<void()> m_uscita;
     QPointer<FRM_ERRORI> m_errori;
     QPointer<Formaiuto> m_aiuto;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -28,6 +29,7 @@ public:
     QStringList risultati; // RISULTATO of each grade screen, in order
     int voto = 0;          // Modulo1::voto when the last one opened
     const Modulo1 *state = nullptr;
+    std::function<void()> whileOpen; // runs on the open grade screen, before PROSEGUI
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -38,7 +40,9 @@ protected:
                 risultati << label->text();
             if (state)
                 voto = state->voto;
-            QTimer::singleShot(0, screen, [] {
+            QTimer::singleShot(0, screen, [this] {
+                if (whileOpen)
+                    whileOpen();
                 QWidget *modal = QApplication::activeModalWidget();
                 if (!modal)
                     return;
