@@ -27,9 +27,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -40,6 +42,15 @@ double elapsedUs(std::int64_t fromNs)
     return double(monotonicNs() - fromNs) / 1000.0;
 }
 
+// Lets the program run for a while in a plain event loop. (QTest::qWait
+// polls every 10 ms, which would show up in the CPU figures.)
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // The window fills the screen, as a maximized window does; the bench's X
 // server has no window manager to honour the request to maximize.
 void showFilling(FormB &screen)
@@ -48,7 +59,7 @@ void showFilling(FormB &screen)
     screen.setGeometry(screen.screen()->availableGeometry());
     if (!QTest::qWaitForWindowExposed(&screen))
         qFatal("the exercise screen was never exposed");
-    QTest::qWait(200);
+    runFor(200);
 }
 
 void press(QAbstractButton *button)
@@ -94,6 +105,12 @@ void timeAnswers(FormB &screen, Modulo1 &state, int answers)
         QCoreApplication::processEvents();
         report(QStringLiteral("answer-paint.us"), elapsedUs(start));
         ++done;
+    }
+    // What a synchronous repaint of the whole window costs, for comparison.
+    for (int i = 0; i < 50; ++i) {
+        const std::int64_t start = monotonicNs();
+        screen.repaint();
+        report(QStringLiteral("repaint.us"), elapsedUs(start));
     }
 }
 
@@ -183,13 +200,13 @@ int main(int argc, char *argv[])
     showFilling(screen);
     const ScriptedPupil pupil(screen, state);
     const int gapMs = parser.value(QStringLiteral("gap-ms")).toInt();
-    QTest::qWait(gapMs);
+    runFor(gapMs);
 
     if (mode == QLatin1String("idle")) {
         press(pupil.next());
-        QTest::qWait(3000);
+        runFor(3000);
         const CpuReading before = readCpu();
-        QTest::qWait(parser.value(QStringLiteral("idle-ms")).toInt());
+        runFor(parser.value(QStringLiteral("idle-ms")).toInt());
         reportCpu(QStringLiteral("idle"), before, readCpu());
         report(QStringLiteral("clock"), screen.findChild<QLabel *>(QStringLiteral("Lbclock"))->text());
         return 0;
@@ -200,7 +217,7 @@ int main(int argc, char *argv[])
             QAbstractButton *button = pupil.next();
             if (pupil.isVia(button)) {
                 press(button);
-                QTest::qWait(gapMs);
+                runFor(gapMs);
                 continue;
             }
             const CpuReading before = readCpu();
@@ -211,7 +228,7 @@ int main(int argc, char *argv[])
                                                .arg(double(after.wallNs - before.wallNs) / 1e9, 0, 'g', 9)
                                                .arg(after.processSeconds - before.processSeconds, 0, 'g', 9)
                                                .arg(double(mainThread(after).runNs - mainThread(before).runNs) / 1e9, 0, 'g', 9));
-            QTest::qWait(gapMs);
+            runFor(gapMs);
             ++trial;
         }
         return 0;

@@ -75,11 +75,11 @@ def cue_lengths(suoni):
     return cues
 
 
-def measure_cues(bin_dir, env, trials, cues):
+def measure_cues(bin_dir, env, trials, cues, latency_ms=20):
     """Right answers on the real exercise screen with the real one-second
     wait and real sound, recorded from the null sink's monitor."""
     gap_ms = int(1000 * (max(c["length"] for c in cues.values()) + 0.4))
-    recorder = MonitorRecorder(env)
+    recorder = MonitorRecorder(env, latency_ms)
     time.sleep(1.0)  # the recording runs before the first click
     driver = drivers.Running([os.path.join(bin_dir, "frasolino-bench-exercise"), "--mode", "cue",
                               "--trials", str(trials), "--gap-ms", str(gap_ms)], env)
@@ -87,7 +87,6 @@ def measure_cues(bin_dir, env, trials, cues):
     time.sleep(0.5)
     recorder.stop()
 
-    origin = recorder.origin_ns()
     samples = recorder.samples()
     threshold = AUDIBLE * 32768
     plays = [v.split(maxsplit=1) for v in figures.all("play")]
@@ -100,6 +99,7 @@ def measure_cues(bin_dir, env, trials, cues):
             skipped += 1
             continue
         cue = cues.get(os.path.basename(path)[:-4])
+        origin = recorder.origin_ns(click_ns)
         first_frame = int((click_ns - origin) * RATE / 1e9)
         # Silence before the click, or the onset would belong to an older cue.
         if recorder.first_loud_frame(samples, first_frame - RATE // 10, threshold, RATE // 10) is not None:
@@ -216,7 +216,9 @@ def main():
           f"(cue playing meanwhile), {wall:.2f} s in all")
     print(f"  answer handling: p90 {quantile(answers, 0.9) / 1000:.3f} ms, max {max(answers) / 1000:.3f} ms; "
           f"with the repaint that follows: median "
-          f"{median([float(v) for v in layout.all('answer-paint.us')]) / 1000:.3f} ms")
+          f"{median([float(v) for v in layout.all('answer-paint.us')]) / 1000:.3f} ms; "
+          f"one synchronous repaint of the whole window: median "
+          f"{median([float(v) for v in layout.all('repaint.us')]) / 1000:.3f} ms")
     print(f"  relayout: {controls[0]} registered controls, p90 {quantile(relayouts, 0.9) / 1000:.3f} ms; "
           f"whole window resize incl. repaint: median "
           f"{median([float(v) for v in layout.all('resize.us')]) / 1000:.3f} ms")
@@ -224,7 +226,9 @@ def main():
         print(f"  cue latency: min {min(cue['latency']):.1f}, max {max(cue['latency']):.1f} ms; "
               f"click to play request {median(cue['click_to_play']):.3f} ms; "
               f"upper bound (block arrival) median {median(cue['upper']):.1f} ms; "
-              f"monitor blocks {cue['block_ms']:.1f} ms; {cue['skipped']} trials unusable")
+              f"{cue['skipped']} trials unusable")
+        print("    (the time on the monitor's sample line is no later than the moment the server mixed the "
+              "sample, the arrival of its block at the recorder no earlier: the true figure lies between)")
     return 0
 
 

@@ -18,7 +18,9 @@
 
 int main(int argc, char *argv[])
 {
+    const std::int64_t entered = monotonicNs();
     QApplication app(argc, argv);
+    const std::int64_t appMade = monotonicNs();
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("settle-ms"), QStringLiteral("wait after the first frame"), QStringLiteral("ms"),
                       QStringLiteral("1000")});
@@ -35,7 +37,14 @@ int main(int argc, char *argv[])
 
     Modulo1 state;
     RealPlatform real;
+    const std::int64_t platformMade = monotonicNs();
     auto *start = new Iniziale(state, real.platform(), [] { return nullptr; });
+    const std::int64_t loaded = monotonicNs();
     start->show();
+    // Where the time to the first frame goes: up to main(), the application
+    // object, the real platform (sound thread started), the start screen's
+    // construction and load, its first show.
+    report(QStringLiteral("phases"), QStringLiteral("%1 %2 %3 %4 %5")
+                                         .arg(entered).arg(appMade).arg(platformMade).arg(loaded).arg(monotonicNs()));
     return app.exec();
 }

@@ -6,9 +6,9 @@ The sound server mixes the sink's samples in blocks; the monitor hands each
 block over as soon as it is mixed. With n frames received by the arrival of
 a block at time t, the stream started no later than t - n / rate; the
 smallest such bound over thousands of blocks is the stream's origin, late by
-the shortest hand-over delay only. A sample's time on that line is the time
-the server mixed it, give or take the server's block granularity, which
-block_ms() reports as the measurement's own error.
+the shortest hand-over delay only. A sample's time on that line is no later
+than the time the server mixed it; the arrival of the block that holds it is
+no earlier. The two bracket the true time.
 """
 
 import array
@@ -23,9 +23,9 @@ FRAME_BYTES = 2 * CHANNELS
 
 
 class MonitorRecorder:
-    def __init__(self, env, source="bench.monitor"):
+    def __init__(self, env, latency_ms, source="bench.monitor"):
         self.process = subprocess.Popen(
-            ["parec", "--latency-msec=20", "-d", source, "--raw", "--format=s16le",
+            ["parec", f"--latency-msec={latency_ms}", "-d", source, "--raw", "--format=s16le",
              f"--rate={RATE}", f"--channels={CHANNELS}"],
             env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.data = bytearray()
@@ -48,9 +48,11 @@ class MonitorRecorder:
         self.process.wait(timeout=10)
         self.thread.join(timeout=10)
 
-    def origin_ns(self):
-        """CLOCK_MONOTONIC time of frame 0 of the recording."""
-        return min(t - frames * 1e9 / RATE for t, frames in self.arrivals)
+    def origin_ns(self, around_ns, span_ns=2e9):
+        """CLOCK_MONOTONIC time of frame 0 of the recording, from the blocks
+        that arrived within span_ns of around_ns: the server may rewind its
+        sink when a stream joins, so the line is fitted where it is used."""
+        return min(t - frames * 1e9 / RATE for t, frames in self.arrivals if abs(t - around_ns) <= span_ns)
 
     def block_ms(self):
         """Median length of the blocks the monitor delivered, in ms."""
