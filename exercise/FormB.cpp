@@ -82,6 +82,11 @@ void FormB::bindControls()
     Lpercentuale = control<AutoSizeLabel>(this, QStringLiteral("Lpercentuale"));
     Label1 = control<AutoSizeLabel>(this, QStringLiteral("Label1"));
     MOSTRATEMPO = control<AutoSizeLabel>(this, QStringLiteral("MOSTRATEMPO"));
+    // The counters show bare numbers; a screen reader also says what they count.
+    Lbclock->setAccessibleDescription(QStringLiteral("tempo in secondi"));
+    Lrisposte->setAccessibleDescription(QStringLiteral("risposte della serie"));
+    Lerrori->setAccessibleDescription(QStringLiteral("errori della serie"));
+    Lpercentuale->setAccessibleDescription(QStringLiteral("percentuale di errori"));
 }
 
 // A press reaches its handler only while the button is shown: a hidden button

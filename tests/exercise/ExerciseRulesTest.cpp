@@ -1,0 +1,86 @@
+// The exercise's arithmetic and bank look-ups, apart from any widget.
+
+#include "content/Bank.h"
+#include "content/Codes.h"
+#include "exercise/ExerciseRules.h"
+
+#include <QTest>
+
+using namespace ExerciseRules;
+
+class ExerciseRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gradeFollowsTheWrongAnswers_data()
+    {
+        QTest::addColumn<int>("errori");
+        QTest::addColumn<int>("voto");
+        QTest::newRow("none") << 0 << 5;
+        QTest::newRow("one") << 1 << 4;
+        QTest::newRow("two") << 2 << 3;
+        QTest::newRow("three") << 3 << 2;
+        QTest::newRow("four") << 4 << 1;
+        QTest::newRow("twenty") << 20 << 1;
+        QTest::newRow("below zero") << -1 << 5;
+    }
+    void gradeFollowsTheWrongAnswers()
+    {
+        QFETCH(int, errori);
+        QFETCH(int, voto);
+        QCOMPARE(votoPerErrori(errori), voto);
+    }
+
+    void percentageIsRoundedDown_data()
+    {
+        QTest::addColumn<int>("errori");
+        QTest::addColumn<int>("risposte");
+        QTest::addColumn<int>("percentuale");
+        QTest::newRow("first answer wrong") << 1 << 1 << 100;
+        QTest::newRow("one in three") << 1 << 3 << 33;
+        QTest::newRow("two in three") << 2 << 3 << 66;
+        QTest::newRow("seven in twenty") << 7 << 20 << 35;
+        QTest::newRow("none") << 0 << 20 << 0;
+    }
+    void percentageIsRoundedDown()
+    {
+        QFETCH(int, errori);
+        QFETCH(int, risposte);
+        QFETCH(int, percentuale);
+        QCOMPARE(percentualeErrori(errori, risposte), percentuale);
+    }
+
+    void elapsedSecondsAreWholeAndNeverNegative()
+    {
+        QCOMPARE(secondiTrascorsi(100.0, 100.999), 0);
+        QCOMPARE(secondiTrascorsi(100.0, 101.0), 1);
+        QCOMPARE(secondiTrascorsi(86399.5, 86461.0), 61);
+        QCOMPARE(secondiTrascorsi(100.0, 99.0), 0);
+    }
+
+    // The next-noun search stops at the sentence's word count: it finds a
+    // noun in the last of 22 positions and nothing past the last noun.
+    void nextNounStaysInsideTheSentence()
+    {
+        Bank bank;
+        bank.categoria[3][0] = 22;
+        for (int p = 1; p <= 22; ++p)
+            bank.categoria[3][p] = Categoria::Verbo;
+        bank.categoria[3][4] = Categoria::Nome;
+        bank.categoria[3][22] = Categoria::Nome;
+        bank.categoria[5][0] = 2;
+        bank.categoria[5][1] = Categoria::Nome;
+        bank.categoria[5][2] = Categoria::Articolo;
+        bank.categoria[5][3] = Categoria::Nome; // past the word count: never read
+        QCOMPARE(prossimoNome(bank, 3, 0), std::optional<int>(4));
+        QCOMPARE(prossimoNome(bank, 3, 4), std::optional<int>(22));
+        QCOMPARE(prossimoNome(bank, 3, 22), std::nullopt);
+        QCOMPARE(prossimoNome(bank, 5, 1), std::nullopt);
+        QCOMPARE(numeroParole(bank, 5), 2);
+        QCOMPARE(categoriaDi(bank, 7, 1), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(ExerciseRulesTest)
+#include "ExerciseRulesTest.moc"

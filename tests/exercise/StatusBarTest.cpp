@@ -1,0 +1,123 @@
+// The status bar: the clock, the error report, FINE, and the window closed
+// from outside.
+
+#include "ExerciseFixture.h"
+
+#include <QStyleFactory>
+
+class StatusBarTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    void tick(Exercise &ex, double seconds)
+    {
+        ex.tp.clock.advance(seconds);
+        ex.form->Timer1_Timer();
+    }
+
+private slots:
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+
+    void clockTicksEverySecondFromTheStart()
+    {
+        Exercise ex;
+        const auto *timer = ex.form->findChild<QTimer *>(QStringLiteral("Timer1"));
+        QVERIFY(timer && timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+    }
+
+    // "0" until the first VIA, then whole seconds rounded down, never reset
+    // by a later VIA or a new series.
+    void clockCountsWholeSecondsFromTheFirstVia_data()
+    {
+        QTest::addColumn<double>("start"); // clock reading at load
+        QTest::newRow("daytime") << 1000.0;
+        QTest::newRow("one second before midnight") << 86399.25;
+    }
+
+    void clockCountsWholeSecondsFromTheFirstVia()
+    {
+        QFETCH(double, start);
+        Exercise ex;
+        ex.tp.clock.now = start;
+        tick(ex, 7.0);
+        QCOMPARE(ex.text(QStringLiteral("Lbclock")), QStringLiteral("0"));
+        ex.startSentence(0);
+        tick(ex, 0.999);
+        QCOMPARE(ex.text(QStringLiteral("Lbclock")), QStringLiteral("0"));
+        tick(ex, 0.001);
+        QCOMPARE(ex.text(QStringLiteral("Lbclock")), QStringLiteral("1"));
+        tick(ex, 60.7);
+        QCOMPARE(ex.text(QStringLiteral("Lbclock")), QStringLiteral("61"));
+        // A whole sentence later, and after a series has ended, the clock
+        // still counts from the first VIA.
+        ex.state.risposte = 19;
+        while (!ex.shown(QStringLiteral("VIA"))) {
+            for (const QString &press : ex.rightPresses())
+                ex.click(press);
+        }
+        QVERIFY(!ex.closer.risultati.isEmpty());
+        ex.startSentence(1);
+        tick(ex, 1.0);
+        QCOMPARE(ex.text(QStringLiteral("Lbclock")), QStringLiteral("62"));
+        QCOMPARE(ex.state.iniziotempo, start + 7.0);
+    }
+
+    // A finished word writes the clock's reading into the hidden MOSTRATEMPO.
+    void finishedWordRecordsTheTime()
+    {
+        Exercise ex;
+        ex.startSentence(0);
+        ex.tp.clock.advance(12.6);
+        for (const QString &press : ex.rightPresses())
+            ex.click(press);
+        QCOMPARE(ex.text(QStringLiteral("MOSTRATEMPO")), QStringLiteral("12"));
+    }
+
+    // The report opens beside the screen with the run's counts (empty for a
+    // kind never charged), is only raised when open, and is a snapshot.
+    void mostraErroriShowsTheCountsOfTheRun()
+    {
+        Exercise ex;
+        ex.click(QStringLiteral("Command8"));
+        auto *report = ex.form->findChild<QWidget *>(QStringLiteral("FRM_ERRORI"));
+        QVERIFY(report && report->isVisible());
+        for (int k = 1; k <= 11; ++k)
+            QCOMPARE(report->findChild<QLabel *>(QStringLiteral("RR%1").arg(k))->text(), QString());
+        const auto [f, p] = ex.findWord(Categoria::Preposizione);
+        ex.startSentence(f);
+        ex.answerUpTo(p);
+        ex.click(QStringLiteral("Com10"));
+        ex.click(QStringLiteral("Com10"));
+        QCOMPARE(report->findChild<QLabel *>(QStringLiteral("RR10"))->text(), QString());
+        ex.click(QStringLiteral("Command8"));
+        QCOMPARE(ex.form->findChildren<QWidget *>(QStringLiteral("FRM_ERRORI")).size(), 1);
+        QCOMPARE(report->findChild<QLabel *>(QStringLiteral("RR10"))->text(), QStringLiteral("2"));
+        QCOMPARE(report->findChild<QLabel *>(QStringLiteral("RR11"))->text(), QString());
+    }
+
+    // FINE plays its cue and ends the program at once, also with the report
+    // open; the close box ends it without a cue.
+    void fineEndsTheProgramWithItsCue()
+    {
+        Exercise ex;
+        ex.click(QStringLiteral("Command8"));
+        ex.tp.player.clear();
+        ex.click(QStringLiteral("FINE"));
+        QCOMPARE(ex.tp.player.cues(), QStringList{QStringLiteral("congafine")});
+        QCOMPARE(ex.uscite, 1);
+    }
+
+    void closingTheWindowEndsTheProgramWithoutACue()
+    {
+        Exercise ex;
+        ex.tp.player.clear();
+        QVERIFY(ex.form->close());
+        QCOMPARE(ex.uscite, 1);
+        QVERIFY(ex.tp.player.cues().isEmpty());
+    }
+};
+
+QTEST_MAIN(StatusBarTest)
+#include "StatusBarTest.moc"
