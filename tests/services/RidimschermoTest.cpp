@@ -147,8 +147,11 @@ void RidimschermoTest::controlsFollowTheOuterSize()
     check(window.frame->geometry(), ScalingWindow::frameDesign);
     check(window.button->geometry(), ScalingWindow::buttonDesign);
     QCOMPARE(window.button->parentWidget(), window.frame);
-    QCOMPARE(window.label->font().pointSizeF(), ScalingWindow::labelPoints * fy);
-    QCOMPARE(window.button->font().pointSizeF(), ScalingWindow::buttonPoints * fy);
+    // Fonts by the ratio the window really got, which is fy where the size
+    // came out whole.
+    const double heightRatio = double(window.frameGeometry().height()) / designOuter.height();
+    QCOMPARE(window.label->font().pointSizeF(), ScalingWindow::labelPoints * heightRatio);
+    QCOMPARE(window.button->font().pointSizeF(), ScalingWindow::buttonPoints * heightRatio);
 }
 
 // Every size is computed from the design, never from the previous size, so
