@@ -27,8 +27,9 @@ public:
 
     // Sizes the six tables to 0 .. numcontrolli, discarding what they held.
     void preparaelenco();
-    // Maximizes finestra, records the design geometry and fits the controls
-    // to the screen, then moves the window to the screen's top-left corner.
+    // Maximizes finestra (and makes it fill its screen where nothing honours
+    // that), records the design geometry and fits the controls to the screen,
+    // then moves the window to the screen's top-left corner.
     void adattaschermo();
     // Places the controls for the window's current outer size.
     void ridimensiona();

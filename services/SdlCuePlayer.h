@@ -6,7 +6,8 @@
 
 // Plays cues through SDL2_mixer on one channel, so that a new cue cuts the old
 // one short. The audio device is opened and driven from a worker thread: a
-// frozen or missing sound server never stalls the window.
+// frozen or missing sound server never stalls the window. One per program:
+// SDL's audio is process-wide.
 class SdlCuePlayer final : public CuePlayer
 {
 public:
