@@ -1,0 +1,88 @@
+// The screen driven from the keyboard alone, and what it tells a screen
+// reader beyond its captions.
+
+#include "ExerciseFixture.h"
+
+#include <QAccessible>
+#include <QStyleFactory>
+
+class KeyboardAccessTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QWidget *focused(const Exercise &ex) const { return ex.form->focusWidget(); }
+
+    // Moves the focus with Tab to the named button and presses it with key.
+    bool pressByKeyboard(Exercise &ex, const QString &name, Qt::Key key)
+    {
+        for (int guard = 0; guard < 30 && focused(ex)->objectName() != name; ++guard)
+            QTest::keyClick(focused(ex), Qt::Key_Tab);
+        if (focused(ex)->objectName() != name)
+            return false;
+        QTest::keyClick(focused(ex), key);
+        return true;
+    }
+
+private slots:
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+
+    // A whole sentence with Tab, the arrows, Space and Enter; after every
+    // step the focus sits on a button of the step on screen.
+    void sentenceAnsweredFromTheKeyboard()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("VIA")));
+        ex.tp.random.script.push_back(0.0);
+        QTest::keyClick(focused(ex), Qt::Key_Space);
+        QCOMPARE(ex.state.numfrase, 0);
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("Com10")));
+        QTest::keyClick(focused(ex), Qt::Key_Down);
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("Com11")));
+        QTest::keyClick(focused(ex), Qt::Key_Up);
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("Com10")));
+        int given = 0;
+        while (!ex.shown(QStringLiteral("VIA"))) {
+            const QStringList presses = ex.rightPresses();
+            for (const QString &press : presses) {
+                QVERIFY2(pressByKeyboard(ex, press, given % 2 ? Qt::Key_Return : Qt::Key_Space), qPrintable(press));
+                ++given;
+                QCOMPARE(ex.state.risposte.value(), given % 20);
+                QVERIFY(!focused(ex)->isHidden() && focused(ex)->isEnabled());
+            }
+        }
+        QCOMPARE(ex.state.errori.value(), 0);
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("VIA")));
+    }
+
+    // The red word says it is the word to classify, and only it; the summary
+    // row says what each answer means.
+    void screenReaderHearsTheWordToClassifyAndTheMeanings()
+    {
+        Exercise ex;
+        const auto [f, p] = ex.findWord(Categoria::Nome);
+        ex.startSentence(f);
+        ex.answerUpTo(p);
+        const auto description = [&](int i) {
+            return QAccessible::queryAccessibleInterface(ex.get(QStringLiteral("Lbmostra%1").arg(i)))
+                ->text(QAccessible::Description);
+        };
+        for (int i = 1; i <= 22; ++i)
+            QCOMPARE(description(i), i == p ? QStringLiteral("parola da classificare") : QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(ex.get(QStringLiteral("Lbmostra%1").arg(p)))
+                     ->text(QAccessible::Name),
+                 ex.bank.parola[f][p].value_or(QString()));
+        for (const QString &press : ex.rightPresses())
+            ex.click(press);
+        const QString genere = ex.bank.genere[f][p] == Genere::Femminile ? QStringLiteral("Femminile")
+                                                                          : QStringLiteral("Maschile");
+        QCOMPARE(ex.label(QStringLiteral("display5"))->accessibleDescription(), QStringLiteral("Genere: ") + genere);
+        QCOMPARE(ex.label(QStringLiteral("display2"))->accessibleDescription(),
+                 QStringLiteral("Parte del discorso: Nome"));
+        QCOMPARE(description(p), QString());
+    }
+};
+
+QTEST_MAIN(KeyboardAccessTest)
+#include "KeyboardAccessTest.moc"
