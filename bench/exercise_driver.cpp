@@ -172,6 +172,7 @@ CpuReading::Thread mainThread(const CpuReading &reading)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion")); // as the program does
     QCommandLineParser parser;
     parser.addOptions({
         {QStringLiteral("mode"), QStringLiteral("layout, idle or cue"), QStringLiteral("mode")},

@@ -8,6 +8,7 @@
 #include "probe/PeakRss.h"
 #include "probe/Report.h"
 
+#include "exercise/FormB.h"
 #include "exercise/Modulo1.h"
 #include "services/RealPlatform.h"
 #include "start/Iniziale.h"
@@ -16,10 +17,13 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
     const std::int64_t entered = monotonicNs();
     QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
     const std::int64_t appMade = monotonicNs();
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("settle-ms"), QStringLiteral("wait after the first frame"), QStringLiteral("ms"),
@@ -35,10 +39,14 @@ int main(int argc, char *argv[])
         });
     });
 
-    Modulo1 state;
     RealPlatform real;
+    Modulo1 state;
     const std::int64_t platformMade = monotonicNs();
-    auto *start = new Iniziale(state, real.platform(), [] { return nullptr; });
+    std::unique_ptr<FormB> exercise;
+    auto *start = new Iniziale(state, real.platform(), [&] {
+        exercise = std::make_unique<FormB>(state, real.platform());
+        return exercise.get();
+    });
     const std::int64_t loaded = monotonicNs();
     start->show();
     // Where the time to the first frame goes: up to main(), the application
