@@ -16,13 +16,13 @@
 // One row per button of the first step.
 struct FirstStep
 {
-    int codice;                 // stored in risposta; also the button's index in Com
-    bool (*giusta)(int categoria);
-    int altro;                  // the other button of the step
-    int prima;                  // part-of-speech buttons offered next
+    int codice;                    // stored in risposta; also the button's index in Com
+    bool (*giusta)(int categoria); // the word's category makes this answer right
+    int altro;                     // the other button of the step
+    int prima;                     // part-of-speech buttons offered next
     int ultima;
-    const char *conferma;       // caption of display 1
-    int slotErrore;             // errorivoce slot of a wrong press
+    const char *conferma;          // caption of display 1
+    int slotErrore;                // errorivoce slot of a wrong press
 };
 
 namespace {

@@ -4,7 +4,6 @@
 #include "exercise/FormB.h"
 
 #include "content/Bank.h"
-#include "content/Codes.h"
 #include "exercise/ColourButton.h"
 #include "exercise/ExerciseRules.h"
 #include "exercise/Modulo1.h"
@@ -14,13 +13,14 @@
 #include <array>
 #include <optional>
 
+// One row per noun step, in the order they are asked.
 struct NounStep
 {
-    GruppoNome gruppo;                 // the step's buttons
+    GruppoNome gruppo;                  // the step's buttons
     std::optional<GruppoNome> seguente; // the group offered next; none after the number
-    BankTable<qint16> Bank::*atteso;   // expected code of the next step, from the bank
-    int conferma;                      // display label written
-    std::array<const char *, 4> testi; // its caption by index, from 1
+    BankTable<qint16> Bank::*atteso;    // where the next step's expected code is read
+    int conferma;                       // display label written
+    std::array<const char *, 4> testi;  // its caption by index, from 1
 };
 
 namespace {

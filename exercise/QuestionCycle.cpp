@@ -4,7 +4,6 @@
 
 #include "exercise/FormB.h"
 
-#include "content/Codes.h"
 #include "exercise/AutoSizeLabel.h"
 #include "exercise/ColourButton.h"
 #include "exercise/ExerciseRules.h"

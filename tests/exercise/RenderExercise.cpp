@@ -66,6 +66,17 @@ void render(const QString &folder, QSize size)
     }
     ex.click(QStringLiteral("Com11"));
     save(ex, folder, size, QStringLiteral("13-invariable"));
+    while (!ex.shown(QStringLiteral("VIA"))) {
+        for (const QString &press : ex.rightPresses())
+            ex.click(press);
+    }
+    for (int f = 0; f < numeroFrasiBanca; ++f) {
+        if (ex.bank.categoria[f][0] == 22 && ex.state.frasiusate[f] == 0) {
+            ex.startSentence(f);
+            save(ex, folder, size, QStringLiteral("14-long-sentence"));
+            break;
+        }
+    }
 }
 
 } // namespace
