@@ -1,0 +1,134 @@
+"""A private desktop for one run of the installed program: Xvfb, a D-Bus session
+bus (the accessibility bus starts on it by itself), real mouse clicks through
+xdotool, screenshots and pixels through ImageMagick. Everything started here is
+stopped again when the session ends, whatever happened."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+CONVERT = "/usr/bin/convert" if os.path.exists("/usr/bin/convert") else "convert"
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_for(what, condition, timeout=10.0, interval=0.05):
+    """Polls condition() until it returns something true and returns that;
+    fails with the description after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Timeout(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class XSession:
+    def __init__(self, xvfb_args):
+        self.xvfb_args = xvfb_args
+        self.folder = tempfile.mkdtemp(prefix="frasolino-x-")
+        self.processes = []
+        self.env = None
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def _start(self):
+        read_end, write_end = os.pipe()
+        log = open(os.path.join(self.folder, "xvfb.log"), "w")
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset", *self.xvfb_args],
+            pass_fds=(write_end,), stdout=log, stderr=log)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        if not number.isdigit():
+            raise RuntimeError("Xvfb did not start: " + open(log.name).read())
+        env = dict(os.environ)
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "XDG_CURRENT_DESKTOP",
+                     "QT_QPA_PLATFORM", "SESSION_MANAGER"):
+            env.pop(name, None)
+        env["DISPLAY"] = ":" + number
+        env["XDG_RUNTIME_DIR"] = self.folder
+        env["HOME"] = self.folder
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, text=True, env=env)
+        self.processes.append(bus)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        self.env = env
+        # The same variables for this process, so that the accessibility
+        # client and the X tools reach this desktop.
+        os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
+
+    def start(self, command, log_path):
+        """Starts a program on this desktop. Qt publishes its widgets to
+        accessibility clients only when asked to: the standard switch asks."""
+        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        log = open(log_path, "w")
+        process = subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        return process
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        # The accessibility bus that D-Bus started for us ends with its bus.
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    # Input and output as the pupil has them.
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(round(x)), str(round(y)), "click", "1"], check=True)
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", "png:" + path], check=True)
+        return path
+
+    def pixel(self, x, y):
+        """The colour on screen at (x, y) as RRGGBB."""
+        out = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{round(x)}+{round(y)}", "-depth", "8",
+                              "txt:-"], check=True, capture_output=True, text=True).stdout
+        return re.search(r"#([0-9A-Fa-f]{6})", out).group(1).upper()
+
+    def windows(self, pid):
+        """Visible top-level X windows of a process: [(id, title, x, y, w, h)]."""
+        ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                             capture_output=True, text=True).stdout.split()
+        found = []
+        for wid in ids:
+            info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
+            title = re.search(r'xwininfo: Window id: \S+ "(.*)"', info)
+            geometry = [int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
+                        for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]
+            if geometry[2] > 1 and geometry[3] > 1:
+                found.append((int(wid), title.group(1) if title else "", *geometry))
+        return found
+
+
+def colours_in(png, x, y, w, h):
+    """Distinct colours (RRGGBB) inside a rectangle of a screenshot."""
+    out = subprocess.run([CONVERT, png, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-depth", "8", "-unique-colors",
+                          "txt:-"], check=True, capture_output=True, text=True).stdout
+    return {m.upper() for m in re.findall(r"#([0-9A-Fa-f]{6})", out)}
