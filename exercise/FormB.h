@@ -10,8 +10,9 @@
 // builder (ControlBuilder.cpp) and registered with the screen-scaling service
 // (platform.ridimschermo), which places them on load and on every resize.
 // An answer travels like this: a click (mouse, key or accessibility action)
-// reaches a handler through a connection that ignores hidden buttons; the
-// handler passes the HandlerGate, or is dropped while another handler runs;
+// reaches a handler through a connection that ignores hidden buttons and
+// clicks whose press came while a handler ran; the handler passes the
+// HandlerGate, or is dropped while another handler runs;
 // it compares the button's code with `soluzione`, plays a cue through
 // platform.audio, shows the feedback for platform.feedbackWait in `flash`,
 // counts the answer in `aggiornastatistiche` (the twentieth answer opens the

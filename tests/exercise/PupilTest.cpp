@@ -65,6 +65,11 @@ private:
                 QCOMPARE(ex.state.risposte.value(), given % 20);
             }
             QCOMPARE(presses.size(), cat == Categoria::Nome ? 6 : 2);
+            // Each summary label wears the colour of the button that answered.
+            for (int step = 1; step <= presses.size(); ++step) {
+                const QColor face = ex.button(presses[step - 1])->palette().color(QPalette::Button);
+                QCOMPARE(ex.label(QStringLiteral("display%1").arg(step))->palette().color(QPalette::Window), face);
+            }
             QCOMPARE(ex.text(QStringLiteral("display1")), confirmation(1, cat));
             QCOMPARE(ex.text(QStringLiteral("display2")), ex.button(QStringLiteral("Com%1").arg(cat))->text());
             for (int step = 3; step <= 6; ++step) {
