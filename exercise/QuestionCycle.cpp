@@ -141,8 +141,8 @@ void FormB::flash(const QString &text)
     Com[10]->setEnabled(false);
     Com[11]->setEnabled(false);
     ScreenReader::annuncia(gratifica);
-    repaint();
     if (m_platform.feedbackWait.count() > 0) {
+        repaint(); // the text is on screen from the first moment of the wait
         QEventLoop attesa;
         QTimer::singleShot(m_platform.feedbackWait, &attesa, &QEventLoop::quit);
         attesa.exec();
