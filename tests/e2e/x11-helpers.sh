@@ -87,3 +87,21 @@ x11_wait_until_painted() {
         sleep 0.1
     done
 }
+
+# x11_window_size <window id>: prints "WIDTHxHEIGHT".
+x11_window_size() {
+    xwininfo -id "$1" | awk '/^  Width:/ { w = $2 } /^  Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# x11_wait_for_size <pid> <WIDTHxHEIGHT> <seconds>: waits until a visible
+# window of that process has this size.
+x11_wait_for_size() {
+    local pid=$1 size=$2 deadline=$((SECONDS + $3)) id
+    while :; do
+        for id in $(x11_windows "$pid"); do
+            [ "$(x11_window_size "$id")" = "$size" ] && return 0
+        done
+        [ "$SECONDS" -lt "$deadline" ] || { echo "no window of $size appeared" >&2; return 1; }
+        sleep 0.05
+    done
+}

@@ -150,7 +150,8 @@ unmount_last
 
 # 4. Start the installed program in the root, on a private X server whose
 #    socket is shared with the root.
-x11_start_server xvfb_pid display "$work" -screen 0 1366x768x24
+screen=1366x768
+x11_start_server xvfb_pid display "$work" -screen 0 "${screen}x24"
 export DISPLAY=$display
 mount_into "$root/tmp/.X11-unix" --bind /tmp/.X11-unix
 step "starting /usr/bin/frasolino in the root on display $display"
@@ -163,10 +164,32 @@ x11_wait_for_window "$app_pid" 30 >/dev/null || {
     cat "$artefacts/frasolino.log" >&2
     exit 1
 }
-x11_wait_until_painted "$artefacts/start-1366x768.png" 30
+x11_wait_for_size "$app_pid" "$screen" 30
+x11_wait_until_painted "$artefacts/start-in-clean-root.png" 30
 if ! kill -0 "$app_pid" 2>/dev/null; then
     echo "the installed program ended early; its output:" >&2
     cat "$artefacts/frasolino.log" >&2
     exit 1
 fi
-step "the installed program shows its window; screenshot in $artefacts"
+kill "$app_pid"
+wait "$app_pid" || true
+app_pid=
+
+# 5. The same start screen from this build on this machine, which has every
+#    package: a font or plugin that the clean root lacks draws differently.
+step "starting this build's frasolino for comparison"
+env -i DISPLAY="$display" HOME="$work" LANG=C.UTF-8 PATH=/usr/bin:/bin \
+    "$build/bin/frasolino" >"$artefacts/frasolino-here.log" 2>&1 &
+app_pid=$!
+x11_wait_for_window "$app_pid" 30 >/dev/null
+x11_wait_for_size "$app_pid" "$screen" 30
+x11_wait_until_painted "$artefacts/start-here.png" 30
+differing=$(compare -metric AE "$artefacts/start-in-clean-root.png" "$artefacts/start-here.png" null: 2>&1 || true)
+echo "pixels that differ from the start screen drawn here: $differing"
+if [ "$differing" -ne 0 ]; then
+    compare "$artefacts/start-in-clean-root.png" "$artefacts/start-here.png" "$artefacts/start-difference.png" || true
+    echo "the installed program draws its start screen differently in the clean root" \
+        "(see $artefacts/start-difference.png): a run-time package is missing" >&2
+    exit 1
+fi
+step "the installed program shows its start screen as it should; screenshots in $artefacts"
