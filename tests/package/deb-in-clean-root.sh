@@ -25,10 +25,15 @@ artefacts=$build/deb-artefacts
 mounted=()
 xvfb_pid=
 app_pid=
+pulse_pid=
+parec_pid=
 
 cleanup() {
     set +e
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    local pid
+    for pid in "$app_pid" "$parec_pid" "$pulse_pid"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
     x11_stop_server "$xvfb_pid"
     local i
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
@@ -148,14 +153,34 @@ done
 # Unmount the apt cache now: the program runs with the root as installed.
 unmount_last
 
-# 4. Start the installed program in the root, on a private X server whose
-#    socket is shared with the root.
+# 4. Start the installed program in the root, on a private X server and a
+#    private sound server (one null sink) whose sockets are shared with the
+#    root, and record what it plays.
 screen=1366x768
 x11_start_server xvfb_pid display "$work" -screen 0 "${screen}x24"
 export DISPLAY=$display
 mount_into "$root/tmp/.X11-unix" --bind /tmp/.X11-unix
+
+pulse=$work/pulse
+mkdir -p "$pulse/runtime" "$pulse/home"
+printf 'autospawn = no\n' >"$pulse/client.conf"
+pulse_env=(env -i HOME="$pulse/home" XDG_RUNTIME_DIR="$pulse/runtime" PULSE_RUNTIME_PATH="$pulse/runtime"
+    PULSE_CLIENTCONFIG="$pulse/client.conf" PULSE_SERVER="unix:$pulse/native" PATH=/usr/bin:/bin)
+"${pulse_env[@]}" pulseaudio -n --daemonize=no --system=no --use-pid-file=no --exit-idle-time=-1 \
+    --log-target=stderr --log-level=error -L "module-null-sink sink_name=frasolino" \
+    -L "module-native-protocol-unix socket=$pulse/native auth-anonymous=1 auth-cookie-enabled=0" \
+    >"$work/pulseaudio.log" 2>&1 &
+pulse_pid=$!
+x11_poll 10 "${pulse_env[@]}" pactl info >/dev/null 2>&1 || { cat "$work/pulseaudio.log"; exit 1; }
+"${pulse_env[@]}" parec -d frasolino.monitor --format=s16le --rate=44100 --channels=1 --raw \
+    "$work/played.raw" 2>/dev/null &
+parec_pid=$!
+x11_poll 10 test -s "$work/played.raw" || { echo "nothing recorded from the sound server" >&2; exit 1; }
+mount_into "$root/run/frasolino-pulse" --bind "$pulse"
+
 step "starting /usr/bin/frasolino in the root on display $display"
 chroot "$root" env -i DISPLAY="$display" HOME=/root LANG=C.UTF-8 PATH=/usr/bin:/bin \
+    PULSE_SERVER=unix:/run/frasolino-pulse/native PULSE_CLIENTCONFIG=/run/frasolino-pulse/client.conf \
     /usr/bin/frasolino >"$artefacts/frasolino.log" 2>&1 &
 app_pid=$!
 
@@ -171,6 +196,17 @@ if ! kill -0 "$app_pid" 2>/dev/null; then
     cat "$artefacts/frasolino.log" >&2
     exit 1
 fi
+# The start screen plays its opening cue: the sound reached the server.
+loudest() {
+    sox -t raw -r 44100 -e signed -b 16 -c 1 "$work/played.raw" -n stat 2>&1 |
+        awk '/^Maximum amplitude/ { print ($3 > 0.05) ? "loud" : "silent" }'
+}
+x11_poll 15 eval '[ "$(loudest)" = loud ]' || {
+    echo "the installed program played no sound in the clean root; its output:" >&2
+    cat "$artefacts/frasolino.log" >&2
+    exit 1
+}
+step "the opening cue reached the sound server"
 kill "$app_pid"
 wait "$app_pid" || true
 app_pid=
