@@ -76,6 +76,12 @@ class XSession:
         # client and the X tools reach this desktop.
         os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
 
+    def use_screen(self, index):
+        """Points the X tools and programs started from now on at one of the
+        server's X screens."""
+        display = self.env["DISPLAY"].split(".")[0] + f".{index}"
+        self.env["DISPLAY"] = os.environ["DISPLAY"] = display
+
     def start(self, command, log_path):
         """Starts a program on this desktop. Qt publishes its widgets to
         accessibility clients only when asked to: the standard switch asks."""
@@ -100,7 +106,11 @@ class XSession:
     # Input and output as the pupil has them.
 
     def click(self, x, y):
-        subprocess.run(["xdotool", "mousemove", "--sync", str(round(x)), str(round(y)), "click", "1"], check=True)
+        """A click of the left button at (x, y) on the X screen in use: the
+        pointer moves there first, as a pupil's hand would move it."""
+        screen = self.env["DISPLAY"].partition(".")[2] or "0"
+        subprocess.run(["xdotool", "mousemove", "--screen", screen, "--sync", str(round(x)), str(round(y)),
+                        "click", "1"], check=True)
 
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", "png:" + path], check=True)
