@@ -2,7 +2,7 @@
 
 #include "exercise/AutoSizeLabel.h"
 #include "exercise/CaptionFrame.h"
-#include "exercise/ColourButton.h"
+#include "services/ColourButton.h"
 #include "services/Twips.h"
 
 #include <QLabel>

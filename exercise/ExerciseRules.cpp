@@ -8,11 +8,6 @@
 
 namespace ExerciseRules {
 
-int votoPerErrori(int errori)
-{
-    return 5 - std::clamp(errori, 0, 4);
-}
-
 int percentualeErrori(int errori, int risposte)
 {
     if (risposte <= 0)

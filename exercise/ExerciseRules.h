@@ -7,10 +7,6 @@ struct Bank;
 // The arithmetic and the bank look-ups of the exercise, apart from any widget.
 namespace ExerciseRules {
 
-// Grade of a finished series from its wrong answers: 5 for none, 4 for one,
-// 3 for two, 2 for three, 1 for four or more.
-int votoPerErrori(int errori);
-
 // Share of wrong answers in percent, rounded down; risposte is at least 1.
 int percentualeErrori(int errori, int risposte);
 

@@ -5,12 +5,12 @@
 
 #include "content/Codes.h"
 #include "exercise/AutoSizeLabel.h"
-#include "exercise/ColourButton.h"
 #include "exercise/ExerciseRules.h"
 #include "exercise/Modulo1.h"
 #include "exercise/ScreenReader.h"
 #include "services/Audio.h"
 #include "services/Clock.h"
+#include "services/ColourButton.h"
 #include "services/Platform.h"
 
 // One row per button of the first step.

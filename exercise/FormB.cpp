@@ -2,12 +2,12 @@
 
 #include "content/Bank.h"
 #include "exercise/AutoSizeLabel.h"
-#include "exercise/ColourButton.h"
 #include "exercise/ControlBuilder.h"
 #include "exercise/FormBDesign.h"
 #include "exercise/Modulo1.h"
 #include "results/FRM_ERRORI.h"
 #include "services/Audio.h"
+#include "services/ColourButton.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
 #include "services/Twips.h"

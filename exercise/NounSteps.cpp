@@ -4,10 +4,10 @@
 #include "exercise/FormB.h"
 
 #include "content/Bank.h"
-#include "exercise/ColourButton.h"
 #include "exercise/ExerciseRules.h"
 #include "exercise/Modulo1.h"
 #include "services/Audio.h"
+#include "services/ColourButton.h"
 #include "services/Platform.h"
 
 #include <array>

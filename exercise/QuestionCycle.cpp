@@ -5,13 +5,14 @@
 #include "exercise/FormB.h"
 
 #include "exercise/AutoSizeLabel.h"
-#include "exercise/ColourButton.h"
 #include "exercise/ExerciseRules.h"
 #include "exercise/Modulo1.h"
 #include "exercise/ScreenReader.h"
+#include "results/Levels.h"
 #include "results/classificaform.h"
 #include "services/Audio.h"
 #include "services/Clock.h"
+#include "services/ColourButton.h"
 #include "services/Platform.h"
 #include "services/RandomSource.h"
 
@@ -155,7 +156,7 @@ void FormB::flash(const QString &text)
 
 void FormB::classifica(qint16 e)
 {
-    s.voto = ExerciseRules::votoPerErrori(e);
+    s.voto = gradeForWrongAnswers(e);
     QPointer<classificaform> schermo = new classificaform(s, m_platform, this);
     schermo->exec();
     delete schermo.data();

@@ -2,13 +2,13 @@
 
 #include "exercise/Modulo1.h"
 #include "services/Audio.h"
+#include "services/ColourButton.h"
 #include "services/DesignFont.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
 #include "services/Twips.h"
 #include "start/CaptionLabel.h"
 #include "start/InizialeControls.h"
-#include "start/WrappingButton.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -39,11 +39,9 @@ QWidget *makeLabel(const StartControl &c, QWidget *window)
 
 QPushButton *makeButton(const StartControl &c, QWidget *window)
 {
-    auto *button = new WrappingButton(c.caption.toString(), window);
+    auto *button = new ColourButton(c.caption.toString(), window);
     button->setFont(designFont(DesignFamily::MsSansSerif, c.points, c.weight));
-    QPalette face = button->palette();
-    face.setColor(QPalette::Button, QColor::fromRgb(c.background));
-    button->setPalette(face);
+    button->setFace(QColor::fromRgb(c.background));
     button->setGeometry(designRect(c));
     return button;
 }

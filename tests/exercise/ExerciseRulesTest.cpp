@@ -13,25 +13,6 @@ class ExerciseRulesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void gradeFollowsTheWrongAnswers_data()
-    {
-        QTest::addColumn<int>("errori");
-        QTest::addColumn<int>("voto");
-        QTest::newRow("none") << 0 << 5;
-        QTest::newRow("one") << 1 << 4;
-        QTest::newRow("two") << 2 << 3;
-        QTest::newRow("three") << 3 << 2;
-        QTest::newRow("four") << 4 << 1;
-        QTest::newRow("twenty") << 20 << 1;
-        QTest::newRow("below zero") << -1 << 5;
-    }
-    void gradeFollowsTheWrongAnswers()
-    {
-        QFETCH(int, errori);
-        QFETCH(int, voto);
-        QCOMPARE(votoPerErrori(errori), voto);
-    }
-
     void percentageIsRoundedDown_data()
     {
         QTest::addColumn<int>("errori");

@@ -24,6 +24,7 @@ void GradeAndRecordTest::gradeFallsOneStepPerWrongAnswerDownToOne_data()
 {
     QTest::addColumn<int>("wrong");
     QTest::addColumn<int>("voto");
+    QTest::newRow("below zero") << -1 << 5;
     QTest::newRow("none") << 0 << 5;
     QTest::newRow("one") << 1 << 4;
     QTest::newRow("two") << 2 << 3;

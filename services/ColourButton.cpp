@@ -1,4 +1,4 @@
-#include "exercise/ColourButton.h"
+#include "services/ColourButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -28,7 +28,7 @@ void ColourButton::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     const QString caption = option.text;
     option.text.clear();
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    painter.drawControl(QStyle::CE_PushButton, option);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), caption,
                          QPalette::ButtonText);

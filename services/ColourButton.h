@@ -4,8 +4,10 @@
 
 // A push button drawn in its own face colour (QPalette::Button, in every
 // colour group, so a disabled button keeps it) whose caption wraps onto
-// several lines when it is wider than the button, as the design's captions
-// ("Preposizione  e locuzione prep.") need.
+// several lines when it is wider than the button, as the designed captions
+// ("Preposizione  e locuzione prep.", "analisi completa" in 24 pt) need. A
+// caption that fits is drawn on one line with every blank it has. Enter
+// presses it as Space does.
 class ColourButton : public QPushButton
 {
     Q_OBJECT
