@@ -4,6 +4,7 @@
 
 #include "probe/CpuMeter.h"
 #include "probe/FirstPaintProbe.h"
+#include "probe/MemoryMap.h"
 #include "probe/PeakRss.h"
 #include "probe/Report.h"
 
@@ -76,6 +77,7 @@ int main(int argc, char *argv[])
                 if (idleMs > 0)
                     reportCpu(QStringLiteral("idle"), idleStart, readCpu());
                 report(QStringLiteral("peak-rss-kib"), double(peakRssKiB()));
+                reportMemoryMap();
                 QApplication::quit();
             });
         });

@@ -51,15 +51,21 @@ void runFor(int ms)
     loop.exec();
 }
 
-// The window fills the screen, as a maximized window does; the bench's X
-// server has no window manager to honour the request to maximize.
+// The screen maximizes itself on load; the bench's window manager carries
+// that out once the window is shown. Without a window manager the window is
+// given the whole screen here instead.
 void showFilling(FormB &screen)
 {
     screen.show();
-    screen.setGeometry(screen.screen()->availableGeometry());
     if (!QTest::qWaitForWindowExposed(&screen))
         qFatal("the exercise screen was never exposed");
+    const QRect area = screen.screen()->availableGeometry();
+    for (int waited = 0; screen.frameGeometry().size() != area.size() && waited < 3000; waited += 50)
+        runFor(50);
+    if (screen.frameGeometry().size() != area.size())
+        screen.setGeometry(area);
     runFor(200);
+    report(QStringLiteral("window"), QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
 }
 
 void press(QAbstractButton *button)
@@ -135,16 +141,6 @@ void timeRelayout(FormB &screen, Ridimschermo &registered, int rounds)
     }
     registered.ridimensiona();
     QCoreApplication::processEvents();
-    // The whole of a real resize: the window's own resize handling and the
-    // repaint that follows.
-    const QRect filled = screen.geometry();
-    for (int i = 0; i < rounds / 4; ++i) {
-        const std::int64_t start = monotonicNs();
-        screen.resize(i % 2 ? filled.size() : sizes[0]);
-        QCoreApplication::processEvents();
-        report(QStringLiteral("resize.us"), elapsedUs(start));
-    }
-    screen.setGeometry(filled);
 }
 
 // The real platform of the program, with the cue player watched.

@@ -51,7 +51,20 @@ def measure_start(bin_dir, env, runs):
                 continue  # warms the file cache and the X server for both
             results[name]["start"].append((int(figures.first("first-paint")) - started) / 1e6)
             results[name]["rss"].append(figures.number("peak-rss-kib") / 1024)
+            results[name]["map"] = {v.split(maxsplit=1)[1]: int(v.split()[0]) for v in figures.all("rss-map")}
     return results
+
+
+def memory_difference(start):
+    """Where frasolino's resident memory exceeds the baseline's, from the
+    last run of each: the largest differences, and what the libraries that
+    only frasolino loads hold."""
+    mine, theirs = start["frasolino"]["map"], start["baseline"]["map"]
+    extra_libs = {n: k for n, k in mine.items() if n not in theirs and ".so" in n}
+    differences = sorted(((k - theirs.get(n, 0), n) for n, k in mine.items()), reverse=True)
+    top = ", ".join(f"{n} +{d / 1024:.1f}" for d, n in differences[:6] if d > 0)
+    return (f"{len(extra_libs)} libraries the baseline does not load hold {sum(extra_libs.values()) / 1024:.1f} MiB; "
+            f"largest differences (MiB): {top}")
 
 
 def cue_lengths(suoni):
@@ -211,6 +224,7 @@ def main():
     print(f"  start: frasolino {min(start['frasolino']['start']):.1f}..{max(start['frasolino']['start']):.1f} ms, "
           f"baseline {min(start['baseline']['start']):.1f}..{max(start['baseline']['start']):.1f} ms "
           f"(spawn to the end of the first painted frame, {x.display} 1920x1080)")
+    print(f"  memory: {memory_difference(start)}")
     print(f"  idle CPU by thread: frasolino {threads_text(idle, 'idle')}; baseline {threads_text(idle_base, 'idle')}")
     print(f"  feedback waits: window thread {wait_main:.3f} %, all threads {wait_cpu:.3f} % "
           f"(cue playing meanwhile), {wall:.2f} s in all")
@@ -219,9 +233,8 @@ def main():
           f"{median([float(v) for v in layout.all('answer-paint.us')]) / 1000:.3f} ms; "
           f"one synchronous repaint of the whole window: median "
           f"{median([float(v) for v in layout.all('repaint.us')]) / 1000:.3f} ms")
-    print(f"  relayout: {controls[0]} registered controls, p90 {quantile(relayouts, 0.9) / 1000:.3f} ms; "
-          f"whole window resize incl. repaint: median "
-          f"{median([float(v) for v in layout.all('resize.us')]) / 1000:.3f} ms")
+    print(f"  relayout: {controls[0]} registered controls re-placed between 1920x1080 and 1366x768, "
+          f"p90 {quantile(relayouts, 0.9) / 1000:.3f} ms (the repaint that follows is the one above)")
     if cue["latency"]:
         print(f"  cue latency: min {min(cue['latency']):.1f}, max {max(cue['latency']):.1f} ms; "
               f"click to play request {median(cue['click_to_play']):.3f} ms; "

@@ -5,6 +5,7 @@
 // the program.
 
 #include "probe/FirstPaintProbe.h"
+#include "probe/MemoryMap.h"
 #include "probe/PeakRss.h"
 #include "probe/Report.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
         report(QStringLiteral("first-paint"), QString::number(paintedNs));
         QTimer::singleShot(settleMs, &app, [] {
             report(QStringLiteral("peak-rss-kib"), double(peakRssKiB()));
+            reportMemoryMap();
             QApplication::quit();
         });
     });

@@ -1,0 +1,7 @@
+#pragma once
+
+// Reports where this process's resident memory lies now, from
+// /proc/self/smaps: one "@rss-map <KiB> <mapping>" line for each file that
+// is mapped (a shared library, a font) and one each for the heap, the other
+// anonymous memory and shared memory, largest first.
+void reportMemoryMap();
