@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it with apt into a clean Debian 12 root
-# and starts it there on a private X server, so that a run-time package missing
-# from the package's dependencies (Qt's platform plugins, the fonts, the sound
-# libraries) fails this test.
+# (no recommended packages) and starts it there on a private X server and a
+# private sound server. The opening cue must reach the sound server, and the
+# start screen must look pixel for pixel as this build draws it on this
+# machine, so that a run-time package missing from the package's dependencies
+# (a library, a font, the sound client) fails this test.
 #
 #   deb-in-clean-root.sh <build folder>
 #
@@ -10,7 +12,7 @@
 # own apt sources. The bootstrapped root and the downloaded packages are kept
 # in <build folder>/deb-root-cache so that reruns skip the download; every run
 # installs into a fresh copy of that root, so nothing carries over from one run
-# to the next. Needs root (chroot, mount).
+# to the next. Needs root (chroot, mount) and the mirror.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -47,6 +49,7 @@ cleanup() {
     fi
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
 
 mount_into() { # mount_into <target> <mount arguments...>
     local target=$1
@@ -116,13 +119,13 @@ if [ ! -f "$cache/base/.complete" ] || [ "$(cat "$cache/base/.complete")" != "$s
     step "bootstrapping $suite from $mirror"
     rm -rf "$cache/base"
     mkdir -p "$cache/archives/partial"
-    debootstrap --variant=minbase --cache-dir="$cache/archives" "$suite" "$cache/base" "$mirror" \
+    timeout 900 debootstrap --variant=minbase --cache-dir="$cache/archives" "$suite" "$cache/base" "$mirror" \
         >"$work/debootstrap.log" 2>&1 || { tail -30 "$work/debootstrap.log"; exit 1; }
     printf '%s\n' "$sources" >"$cache/base/etc/apt/sources.list"
     printf 'APT::Install-Recommends "false";\n' >"$cache/base/etc/apt/apt.conf.d/90no-recommends"
     cp /etc/resolv.conf "$cache/base/etc/resolv.conf"
     mount_into "$cache/base/var/cache/apt/archives" --bind "$cache/archives"
-    chroot "$cache/base" apt-get update -q >"$work/apt-update.log" 2>&1 ||
+    timeout 300 chroot "$cache/base" apt-get update -q >"$work/apt-update.log" 2>&1 ||
         { cat "$work/apt-update.log"; exit 1; }
     unmount_last
     printf '%s' "$sources" >"$cache/base/.complete"
@@ -145,7 +148,7 @@ mount_into "$root/var/cache/apt/archives" --bind "$cache/archives"
 
 step "installing $(basename "$deb") with apt"
 cp "$deb" "$root/tmp/"
-chroot "$root" sh -c 'cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./frasolino_*.deb' \
+timeout 600 chroot "$root" sh -c 'cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./frasolino_*.deb' \
     >"$artefacts/apt-install.log" 2>&1 || { tail -40 "$artefacts/apt-install.log"; exit 1; }
 for f in /usr/bin/frasolino /usr/lib/frasolino/frasolino /usr/share/applications/it.frasolino.Frasolino.desktop; do
     [ -e "$root$f" ] || { echo "the package did not install $f" >&2; exit 1; }
