@@ -26,7 +26,9 @@ int intOption(const QCommandLineParser &parser, const QString &name)
 
 int main(int argc, char *argv[])
 {
+    const std::int64_t entered = monotonicNs();
     QApplication app(argc, argv);
+    const std::int64_t appMade = monotonicNs();
     QCommandLineParser parser;
     parser.addOptions({
         {QStringLiteral("labels"), QStringLiteral("labels to place"), QStringLiteral("n"), QStringLiteral("6")},
@@ -83,8 +85,10 @@ int main(int argc, char *argv[])
         });
     });
 
+    const std::int64_t built = monotonicNs();
     window.setWindowState(Qt::WindowMaximized);
     window.show();
     timer.start();
+    report(QStringLiteral("phases"), QStringLiteral("%1 %2 %3 %4").arg(entered).arg(appMade).arg(built).arg(monotonicNs()));
     return app.exec();
 }

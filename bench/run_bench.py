@@ -42,17 +42,25 @@ def measure_start(bin_dir, env, runs):
         "baseline": [os.path.join(bin_dir, "frasolino-bench-baseline"), "--labels", "6", "--buttons", "2",
                      "--timer-ms", "8000"],
     }
-    results = {name: {"start": [], "rss": []} for name in programs}
+    results = {name: {"start": [], "rss": [], "phases": []} for name in programs}
     for i in range(runs + 1):
         order = list(programs) if i % 2 else list(reversed(programs))
         for name in order:
             started, figures = drivers.run(programs[name], env)
             if i == 0:
                 continue  # warms the file cache and the X server for both
-            results[name]["start"].append((int(figures.first("first-paint")) - started) / 1e6)
+            painted = int(figures.first("first-paint"))
+            results[name]["start"].append((painted - started) / 1e6)
+            marks = [started] + [int(v) for v in figures.first("phases").split()] + [painted]
+            results[name]["phases"].append([(b - a) / 1e6 for a, b in zip(marks, marks[1:])])
             results[name]["rss"].append(figures.number("peak-rss-kib") / 1024)
             results[name]["map"] = {v.split(maxsplit=1)[1]: int(v.split()[0]) for v in figures.all("rss-map")}
     return results
+
+
+def phases_text(start, name, labels):
+    columns = list(zip(*start[name]["phases"]))
+    return ", ".join(f"{label} {median(list(c)):.1f}" for label, c in zip(labels, columns))
 
 
 def memory_difference(start):
@@ -224,7 +232,12 @@ def main():
     print(f"  start: frasolino {min(start['frasolino']['start']):.1f}..{max(start['frasolino']['start']):.1f} ms, "
           f"baseline {min(start['baseline']['start']):.1f}..{max(start['baseline']['start']):.1f} ms "
           f"(spawn to the end of the first painted frame, {x.display} 1920x1080)")
-    print(f"  memory: {memory_difference(start)}")
+    print("  start phases, medians in ms: frasolino "
+          + phases_text(start, "frasolino", ("to main()", "QApplication", "platform", "start screen load", "show",
+                                             "first frame"))
+          + "; baseline "
+          + phases_text(start, "baseline", ("to main()", "QApplication", "controls", "show", "first frame")))
+    print(f"  memory at exit: {memory_difference(start)}")
     print(f"  idle CPU by thread: frasolino {threads_text(idle, 'idle')}; baseline {threads_text(idle_base, 'idle')}")
     print(f"  feedback waits: window thread {wait_main:.3f} %, all threads {wait_cpu:.3f} % "
           f"(cue playing meanwhile), {wall:.2f} s in all")

@@ -19,8 +19,10 @@ void reportMemoryMap()
     static const QRegularExpression header(QStringLiteral("^[0-9a-f]+-[0-9a-f]+ "));
     std::map<QString, long> byName;
     QString current;
-    while (!smaps.atEnd()) {
-        const QString line = QString::fromUtf8(smaps.readLine()).trimmed();
+    // A /proc file tells no size, so it is read whole rather than to atEnd().
+    const QList<QByteArray> lines = smaps.readAll().split('\n');
+    for (const QByteArray &raw : lines) {
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (header.match(line).hasMatch()) {
             const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             const QString path = fields.size() > 5 ? fields.mid(5).join(QLatin1Char(' ')) : QString();
