@@ -6,7 +6,9 @@ stopped again when the session ends, whatever happened."""
 import os
 import re
 import shutil
+import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -38,6 +40,8 @@ class XSession:
         self.env = None
 
     def __enter__(self):
+        # A test runner that gives up sends SIGTERM: leave through close() then too.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
         try:
             self._start()
         except BaseException:
@@ -68,7 +72,8 @@ class XSession:
         env["XDG_RUNTIME_DIR"] = self.folder
         env["HOME"] = self.folder
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                               stdout=subprocess.PIPE, text=True, env=env)
+                               stdout=subprocess.PIPE, stderr=open(os.path.join(self.folder, "bus.log"), "w"),
+                               text=True, env=env)
         self.processes.append(bus)
         env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
         self.env = env
