@@ -1,7 +1,7 @@
 #include "Report.h"
 
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 void report(const QString &name, const QString &values)
 {
@@ -16,7 +16,7 @@ void report(const QString &name, double value)
 
 std::int64_t monotonicNs()
 {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+    // libstdc++'s steady clock on Linux is CLOCK_MONOTONIC.
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
