@@ -12,6 +12,7 @@
 #include "LoggingCuePlayer.h"
 #include "ScriptedPupil.h"
 #include "probe/CpuMeter.h"
+#include "probe/PaintTimingApplication.h"
 #include "probe/Report.h"
 
 #include "exercise/FormB.h"
@@ -89,7 +90,7 @@ void reportControls(const Ridimschermo &r)
 // Whole sentences answered right; the series counter is kept below twenty so
 // that the grade screen (which waits for the pupil) never opens, and the bank
 // is refilled when all sentences have been presented.
-void timeAnswers(FormB &screen, Modulo1 &state, int answers)
+void timeAnswers(FormB &screen, Modulo1 &state, int answers, const PaintTimingApplication &app)
 {
     const ScriptedPupil pupil(screen, state);
     for (int done = 0; done < answers;) {
@@ -105,9 +106,13 @@ void timeAnswers(FormB &screen, Modulo1 &state, int answers)
             continue;
         }
         state.risposte = 0;
+        const std::int64_t painted = app.paintNs();
+        const double cpu = threadCpuUs();
         const std::int64_t start = monotonicNs();
         press(button);
         report(QStringLiteral("answer.us"), elapsedUs(start));
+        report(QStringLiteral("answer-cpu.us"), threadCpuUs() - cpu);
+        report(QStringLiteral("answer-painting.us"), double(app.paintNs() - painted) / 1000.0);
         QCoreApplication::processEvents();
         report(QStringLiteral("answer-paint.us"), elapsedUs(start));
         ++done;
@@ -167,7 +172,7 @@ CpuReading::Thread mainThread(const CpuReading &reading)
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    PaintTimingApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion")); // as the program does
     QCommandLineParser parser;
     parser.addOptions({
@@ -187,7 +192,7 @@ int main(int argc, char *argv[])
         FormB screen(state, fake.platform);
         showFilling(screen);
         reportControls(fake.ridimschermo);
-        timeAnswers(screen, state, parser.value(QStringLiteral("answers")).toInt());
+        timeAnswers(screen, state, parser.value(QStringLiteral("answers")).toInt(), app);
         timeRelayout(screen, fake.ridimschermo, parser.value(QStringLiteral("rounds")).toInt());
         return 0;
     }

@@ -238,10 +238,15 @@ def main():
           + "; baseline "
           + phases_text(start, "baseline", ("to main()", "QApplication", "controls", "show", "first frame")))
     print(f"  memory at exit: {memory_difference(start)}")
+    print(f"  exercise window {layout.first('window')}; the clock showed {idle.first('clock')} at the end of the idle time")
     print(f"  idle CPU by thread: frasolino {threads_text(idle, 'idle')}; baseline {threads_text(idle_base, 'idle')}")
     print(f"  feedback waits: window thread {wait_main:.3f} %, all threads {wait_cpu:.3f} % "
           f"(cue playing meanwhile), {wall:.2f} s in all")
+    painting = [float(v) for v in layout.all("answer-painting.us")]
     print(f"  answer handling: p90 {quantile(answers, 0.9) / 1000:.3f} ms, max {max(answers) / 1000:.3f} ms; "
+          f"window thread's CPU in it: median "
+          f"{median([float(v) for v in layout.all('answer-cpu.us')]) / 1000:.3f} ms, of which paint events "
+          f"{median(painting) / 1000:.3f} ms; "
           f"with the repaint that follows: median "
           f"{median([float(v) for v in layout.all('answer-paint.us')]) / 1000:.3f} ms; "
           f"one synchronous repaint of the whole window: median "

@@ -43,6 +43,14 @@ CpuReading readCpu()
     return reading;
 }
 
+double threadCpuUs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
 void reportCpu(const QString &prefix, const CpuReading &before, const CpuReading &after)
 {
     const double wall = double(after.wallNs - before.wallNs) / 1e9;

@@ -22,6 +22,9 @@ struct CpuReading
 
 CpuReading readCpu();
 
+// CPU time used so far by the calling thread, in microseconds.
+double threadCpuUs();
+
 // Reports, as percent of one core over the wall time between the readings:
 // "@<prefix>.process <pct>" and one "@<prefix>.thread <pct> <name>" per thread
 // that ran, the window thread named "main".
