@@ -12,6 +12,7 @@
 #include <QCommandLineParser>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("ticking"), QStringLiteral("the timer repeats and writes a label, like a clock")},
         {QStringLiteral("settle-ms"), QStringLiteral("wait after the first frame"), QStringLiteral("ms"), QStringLiteral("1000")},
         {QStringLiteral("idle-ms"), QStringLiteral("then measure CPU while idle"), QStringLiteral("ms"), QStringLiteral("0")},
+        {QStringLiteral("time-clicks"), QStringLiteral("then time mouse clicks on a button"), QStringLiteral("n"), QStringLiteral("0")},
     });
     parser.process(app);
 
@@ -46,6 +48,7 @@ int main(int argc, char *argv[])
     const int labels = intOption(parser, QStringLiteral("labels"));
     const int buttons = intOption(parser, QStringLiteral("buttons"));
     QLabel *clock = nullptr;
+    QPushButton *clicked = nullptr;
     for (int i = 0; i < labels + buttons; ++i) {
         const QRect place(20 + (i % 6) * 125, 20 + (i / 6) * 40, 115, 32);
         QWidget *control = nullptr;
@@ -56,7 +59,13 @@ int main(int argc, char *argv[])
         control->setGeometry(place);
         if (!clock)
             clock = qobject_cast<QLabel *>(control);
+        if (auto *button = qobject_cast<QPushButton *>(control); button && !clicked)
+            clicked = button;
     }
+    // The least a click can do: write one caption.
+    int clicks = 0;
+    if (clicked && clock)
+        QObject::connect(clicked, &QPushButton::clicked, clock, [&] { clock->setText(QString::number(++clicks)); });
 
     QTimer timer;
     const bool ticking = parser.isSet(QStringLiteral("ticking"));
@@ -78,6 +87,12 @@ int main(int argc, char *argv[])
             QTimer::singleShot(idleMs, &window, [&] {
                 if (idleMs > 0)
                     reportCpu(QStringLiteral("idle"), idleStart, readCpu());
+                for (int i = 0; clicked && i < intOption(parser, QStringLiteral("time-clicks")); ++i) {
+                    const std::int64_t start = monotonicNs();
+                    QTest::mouseClick(clicked, Qt::LeftButton);
+                    report(QStringLiteral("click.us"), double(monotonicNs() - start) / 1000.0);
+                    QCoreApplication::processEvents();
+                }
                 report(QStringLiteral("peak-rss-kib"), double(peakRssKiB()));
                 reportMemoryMap();
                 QApplication::quit();

@@ -89,7 +89,10 @@ void reportControls(const Ridimschermo &r)
 
 // Whole sentences answered right; the series counter is kept below twenty so
 // that the grade screen (which waits for the pupil) never opens, and the bank
-// is refilled when all sentences have been presented.
+// is refilled when all sentences have been presented. Answers alternate
+// between a whole mouse click, in which the button also repaints itself
+// pressed and released, and QAbstractButton::click(), which runs the
+// screen's handler alone.
 void timeAnswers(FormB &screen, Modulo1 &state, int answers, const PaintTimingApplication &app)
 {
     const ScriptedPupil pupil(screen, state);
@@ -106,15 +109,20 @@ void timeAnswers(FormB &screen, Modulo1 &state, int answers, const PaintTimingAp
             continue;
         }
         state.risposte = 0;
+        const bool byMouse = done % 2 == 0;
+        const QString kind = byMouse ? QStringLiteral("mouse") : QStringLiteral("handler");
         const std::int64_t painted = app.paintNs();
         const double cpu = threadCpuUs();
         const std::int64_t start = monotonicNs();
-        press(button);
-        report(QStringLiteral("answer.us"), elapsedUs(start));
-        report(QStringLiteral("answer-cpu.us"), threadCpuUs() - cpu);
-        report(QStringLiteral("answer-painting.us"), double(app.paintNs() - painted) / 1000.0);
+        if (byMouse)
+            press(button);
+        else
+            button->click();
+        report(kind + QStringLiteral(".us"), elapsedUs(start));
+        report(kind + QStringLiteral("-cpu.us"), threadCpuUs() - cpu);
+        report(kind + QStringLiteral("-painting.us"), double(app.paintNs() - painted) / 1000.0);
         QCoreApplication::processEvents();
-        report(QStringLiteral("answer-paint.us"), elapsedUs(start));
+        report(kind + QStringLiteral("-then-painted.us"), elapsedUs(start));
         ++done;
     }
     // What a synchronous repaint of the whole window costs, for comparison.

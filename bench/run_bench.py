@@ -149,7 +149,10 @@ def measure_cues(bin_dir, env, trials, cues, latency_ms=20):
 
 def measure_layout(bin_dir, env):
     _, figures = drivers.run([os.path.join(bin_dir, "frasolino-bench-exercise"), "--mode", "layout"], env)
-    return figures
+    labels, buttons = [int(v) for v in figures.first("controls").split()[1:3]]
+    _, baseline = drivers.run([os.path.join(bin_dir, "frasolino-bench-baseline"), "--labels", str(labels),
+                               "--buttons", str(buttons), "--settle-ms", "500", "--time-clicks", "300"], env)
+    return figures, baseline
 
 
 def measure_idle(bin_dir, env, idle_ms, controls):
@@ -192,7 +195,7 @@ def main():
         print(f"bench: start screen and baseline, {args.runs} runs each ...", flush=True)
         start = measure_start(args.bin, env, args.runs)
         print("bench: answer handling and relayout (fake platform) ...", flush=True)
-        layout = measure_layout(args.bin, env)
+        layout, clicks_base = measure_layout(args.bin, env)
         controls = [int(v) for v in layout.first("controls").split()]
         print(f"bench: idle on the exercise screen and in the baseline, {args.idle_s:g} s ...", flush=True)
         idle, idle_base = measure_idle(args.bin, env, int(args.idle_s * 1000), controls[1:3])
@@ -217,9 +220,13 @@ def main():
     wait_main = 100 * sum(w[2] for w in cue["waits"]) / wall if wall else float("nan")
     rows.append(Row(f"CPU in {len(cue['waits'])} feedback waits", wait_cpu, "%", None, None,
                     "<= 1 % of a core", 1.0))
-    answers = [float(v) for v in layout.all("answer.us")]
-    rows.append(Row(f"answer handling, wait 0 (median of {len(answers)})", median(answers) / 1000, "ms",
+    answers = [float(v) for v in layout.all("handler.us")]
+    rows.append(Row(f"answer handler, wait 0 (median of {len(answers)})", median(answers) / 1000, "ms",
                     None, None, "< 1 ms", 1.0))
+    by_mouse = median([float(v) for v in layout.all("mouse.us")]) / 1000
+    base_click = median([float(v) for v in clicks_base.all("click.us")]) / 1000
+    rows.append(Row(f"answer by mouse click, wait 0 (median of {len(layout.all('mouse.us'))})", by_mouse, "ms",
+                    base_click, by_mouse / base_click, "< 1 ms", 1.0))
     relayouts = [float(v) for v in layout.all("relayout.us")]
     rows.append(Row(f"relayout, maximized (median of {len(relayouts)})", median(relayouts) / 1000, "ms",
                     None, None, "< 2 ms", 2.0))
@@ -242,15 +249,16 @@ def main():
     print(f"  idle CPU by thread: frasolino {threads_text(idle, 'idle')}; baseline {threads_text(idle_base, 'idle')}")
     print(f"  feedback waits: window thread {wait_main:.3f} %, all threads {wait_cpu:.3f} % "
           f"(cue playing meanwhile), {wall:.2f} s in all")
-    painting = [float(v) for v in layout.all("answer-painting.us")]
-    print(f"  answer handling: p90 {quantile(answers, 0.9) / 1000:.3f} ms, max {max(answers) / 1000:.3f} ms; "
-          f"window thread's CPU in it: median "
-          f"{median([float(v) for v in layout.all('answer-cpu.us')]) / 1000:.3f} ms, of which paint events "
-          f"{median(painting) / 1000:.3f} ms; "
-          f"with the repaint that follows: median "
-          f"{median([float(v) for v in layout.all('answer-paint.us')]) / 1000:.3f} ms; "
-          f"one synchronous repaint of the whole window: median "
-          f"{median([float(v) for v in layout.all('repaint.us')]) / 1000:.3f} ms")
+    def ms(name, q=None):
+        values = [float(v) for v in layout.all(name)]
+        return (median(values) if q is None else quantile(values, q)) / 1000
+    for kind, what in (("handler", "the handler alone (button.click())"),
+                       ("mouse", "a whole mouse click (the button repaints itself pressed and released)")):
+        print(f"  answer by {what}: median {ms(kind + '.us'):.3f} ms, p90 {ms(kind + '.us', 0.9):.3f} ms; "
+              f"window thread's CPU {ms(kind + '-cpu.us'):.3f} ms, of which paint events "
+              f"{ms(kind + '-painting.us'):.3f} ms; with the repaint that follows {ms(kind + '-then-painted.us'):.3f} ms")
+    print("  (the baseline's click is on one of its buttons, whose handler writes one caption)")
+    print(f"  one synchronous repaint of the whole window, back to back: median {ms('repaint.us'):.3f} ms")
     print(f"  relayout: {controls[0]} registered controls re-placed between 1920x1080 and 1366x768, "
           f"p90 {quantile(relayouts, 0.9) / 1000:.3f} ms (the repaint that follows is the one above)")
     if cue["latency"]:
