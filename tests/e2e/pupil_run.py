@@ -248,6 +248,10 @@ class PupilRun:
         if not right:
             self.errors += 1
             wait_for("the pink flash of a wrong answer", lambda: self.background() == PINK, 3, 0.02)
+            if self.total_answers == 1:
+                self.shot("wrong-answer-feedback")
+        elif self.total_answers == 2:
+            self.shot("right-answer-feedback")
         expected = self.expected_counters()
         if self.answers == SERIES:
             # The counters show the finished series while its grade is shown,
