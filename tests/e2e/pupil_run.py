@@ -84,6 +84,7 @@ class PupilRun:
         self.grades = {v: 0 for v in design.GRADE_ROWS}
         self.screen = None
         self.last_clock = 0
+        self.noun_step_shown = False
 
     # What is on the display.
 
@@ -285,7 +286,8 @@ class PupilRun:
                     if self.total_answers == 1:
                         self.shot("after-wrong-answer")
                 self.answer(button, True, following)
-                if "art1" in following and not any("noun-step" in f for f in os.listdir(self.artefacts)):
+                if following[0].startswith("art") and not self.noun_step_shown:
+                    self.noun_step_shown = True
                     self.shot("noun-step")
         snap = self.snap()
         check(self.caption(snap, "gratifica") == "COMPLETATA", "a finished sentence does not say COMPLETATA")
@@ -329,7 +331,6 @@ class PupilRun:
         self.answers = self.errors = 0
 
     def error_report(self):
-        snap = self.snap()
         self.session.click(*self.screen.centre(design.EXERCISE["Command8"]))
         snap = wait_for("the error report", lambda: (s := self.snap()).button("CHIUDI FINESTRA") and s, 10)
         titles = [w[1] for w in self.windows()]
@@ -396,8 +397,9 @@ def main():
             except (Check, Timeout):
                 run.shot("failure")
                 raise
-    os.remove(os.path.join(args.artefacts, "current.png")) if os.path.exists(
-        os.path.join(args.artefacts, "current.png")) else None
+    scratch = os.path.join(args.artefacts, "current.png")
+    if os.path.exists(scratch):
+        os.remove(scratch)
     print(f"{run.total_answers} answers, {sum(run.grades.values())} series graded, "
           f"{run.shots} screenshots in {args.artefacts}, {time.monotonic() - started:.0f} s")
 
