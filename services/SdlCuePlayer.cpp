@@ -22,11 +22,17 @@ namespace {
 // leaves it behind: the thread may be stuck in a frozen sound server.
 constexpr auto exitWait = std::chrono::milliseconds(200);
 
-// Small device buffer: a cue must start within a few hundredths of a second
-// of the click that asked for it.
-constexpr int deviceRate = 44100;
-constexpr int deviceChannels = 2;
-constexpr int deviceFrames = 1024;
+// The device takes the recordings' own format, so nothing is converted while a
+// cue plays, and a small buffer: a cue must start within a few hundredths of
+// a second of the click that asked for it (256 frames are 12 ms).
+constexpr int deviceRate = 22050;
+constexpr int deviceChannels = 1;
+constexpr int deviceFrames = 256;
+
+// An open device mixes and sends silence to the sound server all the time;
+// it is closed once it has been silent for one to two of these periods, and
+// opened again, in a couple of milliseconds, for the next cue.
+constexpr auto idleClose = std::chrono::seconds(1);
 
 // What tells one version of a file on disk from the next.
 struct FileStamp
@@ -64,17 +70,21 @@ bool hasWavHeader(const std::string &path)
 
 // Each file is decoded once, into the device's format, and decoded again only
 // when it changes on disk or appears after having been missing. A file that
-// cannot be played is remembered as silent until it changes.
+// cannot be played is remembered as silent until it changes. Decoding needs
+// an open device.
 class DecodedCues
 {
 public:
     DecodedCues() = default;
     DecodedCues(const DecodedCues &) = delete;
     DecodedCues &operator=(const DecodedCues &) = delete;
-    ~DecodedCues()
+    ~DecodedCues() { clear(); }
+
+    void clear()
     {
         for (auto &entry : m_cues)
             Mix_FreeChunk(entry.second.chunk);
+        m_cues.clear();
     }
 
     Mix_Chunk *chunkFor(const std::string &path)
@@ -103,46 +113,76 @@ private:
     std::map<std::string, Cue> m_cues;
 };
 
-// The open audio device with its one mixing channel: playing a cue on it
-// stops the cue before without a gap.
-class Device
+// The audio device with its one mixing channel: playing a cue on it stops the
+// cue before without a gap. The device is opened for a cue and closed when it
+// has been silent for a while; the decoded cues outlive it, as long as it
+// opens again in the same format.
+class Mixer
 {
 public:
-    Device()
+    Mixer() { m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+    Mixer(const Mixer &) = delete;
+    Mixer &operator=(const Mixer &) = delete;
+    ~Mixer()
     {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-            return;
-        if (Mix_OpenAudio(deviceRate, AUDIO_S16SYS, deviceChannels, deviceFrames) != 0) {
+        close();
+        m_cues.clear();
+        if (m_subsystem)
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            return;
-        }
-        Mix_AllocateChannels(1);
-        m_cues.emplace();
-    }
-    Device(const Device &) = delete;
-    Device &operator=(const Device &) = delete;
-    ~Device()
-    {
-        if (!m_cues)
-            return;
-        Mix_HaltChannel(-1);
-        m_cues.reset();
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    bool isOpen() const { return m_cues.has_value(); }
+    bool isOpen() const { return m_open; }
+    bool isPlaying() const { return m_open && Mix_Playing(0) != 0; }
 
+    // A device that cannot be opened now is tried again at the next cue.
     void play(const std::string &path)
     {
-        if (Mix_Chunk *chunk = m_cues->chunkFor(path))
+        if (!open())
+            return;
+        if (Mix_Chunk *chunk = m_cues.chunkFor(path))
             Mix_PlayChannel(0, chunk, 0);
         else
             Mix_HaltChannel(0);
     }
 
+    void close()
+    {
+        if (!m_open)
+            return;
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        m_open = false;
+    }
+
 private:
-    std::optional<DecodedCues> m_cues;
+    bool open()
+    {
+        if (m_open || !m_subsystem)
+            return m_open;
+        if (Mix_OpenAudio(deviceRate, AUDIO_S16SYS, deviceChannels, deviceFrames) != 0)
+            return false;
+        Mix_AllocateChannels(1);
+        Format format;
+        Mix_QuerySpec(&format.rate, &format.sampleFormat, &format.channels);
+        if (format != m_format)
+            m_cues.clear();
+        m_format = format;
+        m_open = true;
+        return true;
+    }
+
+    struct Format
+    {
+        int rate = 0;
+        Uint16 sampleFormat = 0;
+        int channels = 0;
+        bool operator==(const Format &) const = default;
+    };
+
+    bool m_subsystem = false;
+    bool m_open = false;
+    Format m_format;
+    DecodedCues m_cues;
 };
 
 } // namespace
@@ -163,26 +203,32 @@ struct SdlCuePlayer::Worker
     static void run(const std::shared_ptr<Mailbox> &mailbox)
     {
         {
-            // Opened at once so that the first cue finds the device ready; a
-            // device that could not be opened is tried again at every cue.
-            std::optional<Device> device;
-            device.emplace();
+            Mixer mixer;
+            // The device closes at the second look in a row that finds it
+            // silent, so the tail of the last cue has long left its buffer.
+            bool silentBefore = false;
             for (;;) {
                 std::string path;
                 {
                     std::unique_lock lock(mailbox->mutex);
-                    mailbox->changed.wait(lock, [&] { return mailbox->stopping || mailbox->request; });
+                    const auto ready = [&] { return mailbox->stopping || mailbox->request.has_value(); };
+                    if (!mixer.isOpen())
+                        mailbox->changed.wait(lock, ready);
+                    else if (!mailbox->changed.wait_for(lock, idleClose, ready)) {
+                        lock.unlock();
+                        const bool silent = !mixer.isPlaying();
+                        if (silent && silentBefore)
+                            mixer.close();
+                        silentBefore = silent && !silentBefore;
+                        continue;
+                    }
                     if (mailbox->stopping)
                         break;
                     path = std::move(*mailbox->request);
                     mailbox->request.reset();
                 }
-                if (!device->isOpen()) {
-                    device.reset();
-                    device.emplace();
-                }
-                if (device->isOpen())
-                    device->play(path);
+                mixer.play(path);
+                silentBefore = false;
             }
         }
         SDL_Quit();
