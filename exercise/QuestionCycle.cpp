@@ -143,7 +143,8 @@ void FormB::flash(const QString &text)
     Com[11]->setEnabled(false);
     ScreenReader::annuncia(gratifica);
     if (m_platform.feedbackWait.count() > 0) {
-        repaint(); // the text is on screen from the first moment of the wait
+        // The nested loop paints what changed (the text, the disabled
+        // buttons) at its first turn, so the text shows from the first moment.
         QEventLoop attesa;
         QTimer::singleShot(m_platform.feedbackWait, &attesa, &QEventLoop::quit);
         attesa.exec();
