@@ -107,6 +107,7 @@ sources=$(awk '{ print "deb", $0 }' <<<"$entries")
 
 # 1. The package.
 rm -rf "$work"
+rm -rf "$artefacts"
 mkdir -p "$work/pkg" "$artefacts"
 step "building the package"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/pkg" >"$work/cpack.log" ||
