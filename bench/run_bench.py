@@ -9,6 +9,7 @@ again. A missed goal is reported, never turned into a failure.
 
 import argparse
 import os
+import shutil
 import sys
 import tempfile
 import time
@@ -174,6 +175,111 @@ def threads_text(figures, prefix):
     return ", ".join(parts)
 
 
+def measure_all(args):
+    """Every measurement, with both private servers up only meanwhile."""
+    runtime = tempfile.mkdtemp(prefix="frasolino-bench-run.")
+    os.chmod(runtime, 0o700)
+    x = XServer()
+    sound = SoundServer()
+    m = argparse.Namespace(display=x.display)
+    try:
+        env = child_env(x, sound, runtime)
+        print(f"bench: X server {x.display}, PulseAudio null sink 'bench', build type {args.build_type or '?'}",
+              flush=True)
+        cues = cue_lengths(os.path.join(args.bin, "suoni"))
+        print(f"bench: start screen and baseline, {args.runs} runs each ...", flush=True)
+        m.start = measure_start(args.bin, env, args.runs)
+        print("bench: answer handling and relayout (fake platform) ...", flush=True)
+        m.layout, m.clicks_base = measure_layout(args.bin, env)
+        m.controls = [int(v) for v in m.layout.first("controls").split()]
+        print(f"bench: idle on the exercise screen and in the baseline, {args.idle_s:g} s ...", flush=True)
+        m.idle, m.idle_base = measure_idle(args.bin, env, int(args.idle_s * 1000), m.controls[1:3])
+        print(f"bench: {args.cue_trials} right answers with real wait and sound ...", flush=True)
+        m.cue = measure_cues(args.bin, env, args.cue_trials, cues)
+    finally:
+        sound.stop()
+        x.stop()
+        shutil.rmtree(runtime, ignore_errors=True)
+    waits = m.cue["waits"]
+    m.wait_wall = sum(w[0] for w in waits)
+    m.wait_cpu = 100 * sum(w[1] for w in waits) / m.wait_wall if m.wait_wall else float("nan")
+    m.wait_main = 100 * sum(w[2] for w in waits) / m.wait_wall if m.wait_wall else float("nan")
+    return m
+
+
+def values(figures, name):
+    return [float(v) for v in figures.all(name)]
+
+
+def goal_rows(m, args):
+    start = m.start
+    f_start, b_start = median(start["frasolino"]["start"]), median(start["baseline"]["start"])
+    f_rss, b_rss = median(start["frasolino"]["rss"]), median(start["baseline"]["rss"])
+    answers = values(m.layout, "handler.us")
+    clicks = values(m.layout, "mouse.us")
+    by_mouse, base_click = median(clicks) / 1000, median(values(m.clicks_base, "click.us")) / 1000
+    relayouts = values(m.layout, "relayout.us")
+    return [
+        Row(f"start to first frame (median of {args.runs})", f_start, "ms", b_start, f_start / b_start,
+            "<= 1.3x baseline", 1.3, f_start / b_start),
+        Row(f"peak RSS (median of {args.runs})", f_rss, "MiB", b_rss, f_rss / b_rss,
+            "<= 1.3x baseline", 1.3, f_rss / b_rss),
+        Row(f"idle CPU, {args.idle_s:g} s, clock running", m.idle.number("idle.process"), "%",
+            m.idle_base.number("idle.process"), None, "<= 0.1 % of a core", 0.1),
+        Row(f"CPU in {len(m.cue['waits'])} feedback waits", m.wait_cpu, "%", None, None, "<= 1 % of a core", 1.0),
+        Row(f"answer handler, wait 0 (median of {len(answers)})", median(answers) / 1000, "ms",
+            None, None, "< 1 ms", 1.0),
+        Row(f"answer by mouse click, wait 0 (median of {len(clicks)})", by_mouse, "ms",
+            base_click, by_mouse / base_click, "< 1 ms", 1.0),
+        Row(f"relayout, maximized (median of {len(relayouts)})", median(relayouts) / 1000, "ms",
+            None, None, "< 2 ms", 2.0),
+        Row(f"cue latency, click to sound (median of {len(m.cue['latency'])})", median(m.cue["latency"]),
+            "ms", None, None, "< 30 ms", 30.0),
+    ]
+
+
+def print_details(m):
+    start, layout, cue = m.start, m.layout, m.cue
+
+    def ms(name, q=None):
+        found = values(layout, name)
+        return (median(found) if q is None else quantile(found, q)) / 1000
+
+    print("details:")
+    print(f"  start: frasolino {min(start['frasolino']['start']):.1f}..{max(start['frasolino']['start']):.1f} ms, "
+          f"baseline {min(start['baseline']['start']):.1f}..{max(start['baseline']['start']):.1f} ms "
+          f"(spawn to the end of the first painted frame, {m.display} 1920x1080)")
+    print("  start phases, medians in ms: frasolino "
+          + phases_text(start, "frasolino", ("to main()", "QApplication", "platform", "start screen load", "show",
+                                             "first frame"))
+          + "; baseline "
+          + phases_text(start, "baseline", ("to main()", "QApplication", "controls", "show", "first frame")))
+    print(f"  memory at exit: {memory_difference(start)}")
+    print(f"  exercise window {layout.first('window')}; the clock showed {m.idle.first('clock')} "
+          f"at the end of the idle time")
+    print(f"  idle CPU by thread: frasolino {threads_text(m.idle, 'idle')}; "
+          f"baseline {threads_text(m.idle_base, 'idle')}")
+    print(f"  feedback waits: window thread {m.wait_main:.3f} %, all threads {m.wait_cpu:.3f} % "
+          f"(cue playing meanwhile), {m.wait_wall:.2f} s in all")
+    for kind, what in (("handler", "the handler alone (button.click())"),
+                       ("mouse", "a whole mouse click (the button repaints itself pressed and released)")):
+        print(f"  answer by {what}: median {ms(kind + '.us'):.3f} ms, p90 {ms(kind + '.us', 0.9):.3f} ms; "
+              f"window thread's CPU {ms(kind + '-cpu.us'):.3f} ms, of which paint events "
+              f"{ms(kind + '-painting.us'):.3f} ms; with the repaint that follows "
+              f"{ms(kind + '-then-painted.us'):.3f} ms")
+    print("  (the baseline's click is on one of its buttons, whose handler writes one caption)")
+    print(f"  one synchronous repaint of the whole window, back to back: median {ms('repaint.us'):.3f} ms")
+    print(f"  relayout: {m.controls[0]} registered controls re-placed between 1920x1080 and 1366x768, "
+          f"p90 {ms('relayout.us', 0.9):.3f} ms")
+    if cue["latency"]:
+        print(f"  cue latency: min {min(cue['latency']):.1f}, max {max(cue['latency']):.1f} ms; "
+              f"click to play request {median(cue['click_to_play']):.3f} ms; "
+              f"upper bound (block arrival) median {median(cue['upper']):.1f} ms; "
+              f"{cue['skipped']} trials unusable")
+        print("    (the time on the monitor's sample line is no later than the moment the server mixed the "
+              "sample, the arrival of its block at the recorder no earlier: the true figure lies between)")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--bin", required=True, help="folder of the built programs")
@@ -182,92 +288,11 @@ def main():
     parser.add_argument("--idle-s", type=float, default=30)
     parser.add_argument("--cue-trials", type=int, default=12)
     args = parser.parse_args()
-
-    runtime = tempfile.mkdtemp(prefix="frasolino-bench-run.")
-    os.chmod(runtime, 0o700)
-    x = XServer()
-    sound = SoundServer()
-    try:
-        env = child_env(x, sound, runtime)
-        print(f"bench: X server {x.display}, PulseAudio null sink 'bench', build type {args.build_type or '?'}",
-              flush=True)
-        cues = cue_lengths(os.path.join(args.bin, "suoni"))
-        print(f"bench: start screen and baseline, {args.runs} runs each ...", flush=True)
-        start = measure_start(args.bin, env, args.runs)
-        print("bench: answer handling and relayout (fake platform) ...", flush=True)
-        layout, clicks_base = measure_layout(args.bin, env)
-        controls = [int(v) for v in layout.first("controls").split()]
-        print(f"bench: idle on the exercise screen and in the baseline, {args.idle_s:g} s ...", flush=True)
-        idle, idle_base = measure_idle(args.bin, env, int(args.idle_s * 1000), controls[1:3])
-        print(f"bench: {args.cue_trials} right answers with real wait and sound ...", flush=True)
-        cue = measure_cues(args.bin, env, args.cue_trials, cues)
-    finally:
-        sound.stop()
-        x.stop()
-
-    rows = []
-    f_start, b_start = median(start["frasolino"]["start"]), median(start["baseline"]["start"])
-    rows.append(Row(f"start to first frame (median of {args.runs})", f_start, "ms", b_start, f_start / b_start,
-                    "<= 1.3x baseline", 1.3, f_start / b_start))
-    f_rss, b_rss = median(start["frasolino"]["rss"]), median(start["baseline"]["rss"])
-    rows.append(Row(f"peak RSS (median of {args.runs})", f_rss, "MiB", b_rss, f_rss / b_rss,
-                    "<= 1.3x baseline", 1.3, f_rss / b_rss))
-    f_idle, b_idle = idle.number("idle.process"), idle_base.number("idle.process")
-    rows.append(Row(f"idle CPU, {args.idle_s:g} s, clock running", f_idle, "%", b_idle, None,
-                    "<= 0.1 % of a core", 0.1))
-    wall = sum(w[0] for w in cue["waits"])
-    wait_cpu = 100 * sum(w[1] for w in cue["waits"]) / wall if wall else float("nan")
-    wait_main = 100 * sum(w[2] for w in cue["waits"]) / wall if wall else float("nan")
-    rows.append(Row(f"CPU in {len(cue['waits'])} feedback waits", wait_cpu, "%", None, None,
-                    "<= 1 % of a core", 1.0))
-    answers = [float(v) for v in layout.all("handler.us")]
-    rows.append(Row(f"answer handler, wait 0 (median of {len(answers)})", median(answers) / 1000, "ms",
-                    None, None, "< 1 ms", 1.0))
-    by_mouse = median([float(v) for v in layout.all("mouse.us")]) / 1000
-    base_click = median([float(v) for v in clicks_base.all("click.us")]) / 1000
-    rows.append(Row(f"answer by mouse click, wait 0 (median of {len(layout.all('mouse.us'))})", by_mouse, "ms",
-                    base_click, by_mouse / base_click, "< 1 ms", 1.0))
-    relayouts = [float(v) for v in layout.all("relayout.us")]
-    rows.append(Row(f"relayout, maximized (median of {len(relayouts)})", median(relayouts) / 1000, "ms",
-                    None, None, "< 2 ms", 2.0))
-    rows.append(Row(f"cue latency, click to sound (median of {len(cue['latency'])})", median(cue["latency"]),
-                    "ms", None, None, "< 30 ms", 30.0))
+    m = measure_all(args)
     print()
-    print(render(rows, {"ms": 3, "MiB": 1, "%": 3}))
+    print(render(goal_rows(m, args), {"ms": 3, "MiB": 1, "%": 3}))
     print()
-    print("details:")
-    print(f"  start: frasolino {min(start['frasolino']['start']):.1f}..{max(start['frasolino']['start']):.1f} ms, "
-          f"baseline {min(start['baseline']['start']):.1f}..{max(start['baseline']['start']):.1f} ms "
-          f"(spawn to the end of the first painted frame, {x.display} 1920x1080)")
-    print("  start phases, medians in ms: frasolino "
-          + phases_text(start, "frasolino", ("to main()", "QApplication", "platform", "start screen load", "show",
-                                             "first frame"))
-          + "; baseline "
-          + phases_text(start, "baseline", ("to main()", "QApplication", "controls", "show", "first frame")))
-    print(f"  memory at exit: {memory_difference(start)}")
-    print(f"  exercise window {layout.first('window')}; the clock showed {idle.first('clock')} at the end of the idle time")
-    print(f"  idle CPU by thread: frasolino {threads_text(idle, 'idle')}; baseline {threads_text(idle_base, 'idle')}")
-    print(f"  feedback waits: window thread {wait_main:.3f} %, all threads {wait_cpu:.3f} % "
-          f"(cue playing meanwhile), {wall:.2f} s in all")
-    def ms(name, q=None):
-        values = [float(v) for v in layout.all(name)]
-        return (median(values) if q is None else quantile(values, q)) / 1000
-    for kind, what in (("handler", "the handler alone (button.click())"),
-                       ("mouse", "a whole mouse click (the button repaints itself pressed and released)")):
-        print(f"  answer by {what}: median {ms(kind + '.us'):.3f} ms, p90 {ms(kind + '.us', 0.9):.3f} ms; "
-              f"window thread's CPU {ms(kind + '-cpu.us'):.3f} ms, of which paint events "
-              f"{ms(kind + '-painting.us'):.3f} ms; with the repaint that follows {ms(kind + '-then-painted.us'):.3f} ms")
-    print("  (the baseline's click is on one of its buttons, whose handler writes one caption)")
-    print(f"  one synchronous repaint of the whole window, back to back: median {ms('repaint.us'):.3f} ms")
-    print(f"  relayout: {controls[0]} registered controls re-placed between 1920x1080 and 1366x768, "
-          f"p90 {quantile(relayouts, 0.9) / 1000:.3f} ms (the repaint that follows is the one above)")
-    if cue["latency"]:
-        print(f"  cue latency: min {min(cue['latency']):.1f}, max {max(cue['latency']):.1f} ms; "
-              f"click to play request {median(cue['click_to_play']):.3f} ms; "
-              f"upper bound (block arrival) median {median(cue['upper']):.1f} ms; "
-              f"{cue['skipped']} trials unusable")
-        print("    (the time on the monitor's sample line is no later than the moment the server mixed the "
-              "sample, the arrival of its block at the recorder no earlier: the true figure lies between)")
+    print_details(m)
     return 0
 
 
