@@ -3,6 +3,8 @@
 #include "services/MaximizeFallback.h"
 #include "services/Twips.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QScreen>
 
 #include <algorithm>
@@ -19,6 +21,26 @@ void place(QWidget *control, double left, double top, double width, double heigh
         font.setPointSizeF(points);
         control->setFont(font);
     }
+}
+
+// A window that is not shown yet belongs to the primary screen. It opens
+// instead where the pupil is: on the screen of the window in use (the start
+// screen, for the exercise screen), or else on the screen under the pointer.
+void placeOnScreenInUse(QWidget *window)
+{
+    if (window->isVisible())
+        return;
+    QScreen *screen = nullptr;
+    if (const QWidget *active = QApplication::activeWindow(); active && active != window)
+        screen = active->screen();
+    // Among the monitors of the window's own desktop: a display with several
+    // separate X screens gives each its own desktop, all starting at 0,0.
+    if (!screen) {
+        QScreen *desktop = window->screen();
+        screen = desktop->virtualSiblingAt(QCursor::pos(desktop));
+    }
+    if (screen)
+        window->setScreen(screen);
 }
 
 } // namespace
@@ -46,6 +68,8 @@ void Ridimschermo::adattaschermo()
     // Takes effect when the window is first shown: the sizes read below are
     // still the design sizes.
     finestra->setWindowState(finestra->windowState() | Qt::WindowMaximized);
+    // After the state: a new window state forgets the screen chosen before.
+    placeOnScreenInUse(finestra);
     fillScreenWhereMaximizeIsIgnored(finestra);
     m_designInnerSize = finestra->geometry().size();
     larghezzainiziale = pixelsToTwips(finestra->frameGeometry().width());
