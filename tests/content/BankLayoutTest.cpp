@@ -84,4 +84,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(BankLayout)
-#include "tst_banklayout.moc"
+#include "BankLayoutTest.moc"

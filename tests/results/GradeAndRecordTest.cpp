@@ -134,4 +134,4 @@ void GradeAndRecordTest::onlyAnErrorFreeSeriesStrictlyFasterSetsTheRecord()
 }
 
 QTEST_GUILESS_MAIN(GradeAndRecordTest)
-#include "tst_gradeandrecord.moc"
+#include "GradeAndRecordTest.moc"

@@ -306,4 +306,4 @@ void ClassificaformTest::onlyProseguiTakesFocus()
 }
 
 QTEST_MAIN(ClassificaformTest)
-#include "tst_classificaform.moc"
+#include "ClassificaformTest.moc"

@@ -280,4 +280,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(BankContent)
-#include "tst_bankcontent.moc"
+#include "BankContentTest.moc"

@@ -234,4 +234,4 @@ void FrmErroriTest::buttonsAreReachedByTab()
 }
 
 QTEST_MAIN(FrmErroriTest)
-#include "tst_frmerrori.moc"
+#include "FrmErroriTest.moc"
