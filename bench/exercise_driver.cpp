@@ -6,7 +6,7 @@
 //   --mode cue     real platform: --trials right answers, each with the real
 //                  feedback wait and real sound, spaced --gap-ms apart so that
 //                  every cue starts in silence; reports the click times and
-//                  the CPU of every wait.
+//                  the CPU of the first ten waits.
 // Figures go to standard output as "@name values" lines.
 
 #include "LoggingCuePlayer.h"
@@ -168,14 +168,6 @@ struct WatchedPlatform
     Platform platform{clock, random, audio, ridimschermo};
 };
 
-CpuReading::Thread mainThread(const CpuReading &reading)
-{
-    for (const auto &[tid, thread] : reading.threads)
-        if (thread.name == QLatin1String("main"))
-            return thread;
-    return {};
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -223,6 +215,10 @@ int main(int argc, char *argv[])
     }
 
     if (mode == QLatin1String("cue")) {
+        // The CPU of the first ten feedback waits, from each click to the
+        // return of its handler.
+        constexpr int waitsMeasured = 10;
+        CpuIntervals waits;
         for (int trial = 0; trial < parser.value(QStringLiteral("trials")).toInt();) {
             QAbstractButton *button = pupil.next();
             if (pupil.isVia(button)) {
@@ -233,14 +229,12 @@ int main(int argc, char *argv[])
             const CpuReading before = readCpu();
             report(QStringLiteral("click"), QString::number(monotonicNs()) + QLatin1Char(' ') + button->objectName());
             press(button);
-            const CpuReading after = readCpu();
-            report(QStringLiteral("wait"), QStringLiteral("%1 %2 %3")
-                                               .arg(double(after.wallNs - before.wallNs) / 1e9, 0, 'g', 9)
-                                               .arg(after.processSeconds - before.processSeconds, 0, 'g', 9)
-                                               .arg(double(mainThread(after).runNs - mainThread(before).runNs) / 1e9, 0, 'g', 9));
+            if (trial < waitsMeasured)
+                waits.add(before, readCpu());
             runFor(gapMs);
             ++trial;
         }
+        waits.report(QStringLiteral("waits"));
         return 0;
     }
     qFatal("unknown --mode");

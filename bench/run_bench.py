@@ -141,10 +141,9 @@ def measure_cues(bin_dir, env, trials, cues, latency_ms=20):
         asked = next((int(t) for t, _ in plays if int(t) >= click_ns), None)
         if asked is not None:
             handler_to_play.append((asked - click_ns) / 1e6)
-    waits = [tuple(float(x) for x in v.split()) for v in figures.all("wait")][:10]
     return {
         "latency": latencies, "upper": upper, "skipped": skipped, "block_ms": recorder.block_ms(),
-        "click_to_play": handler_to_play, "waits": waits, "figures": figures,
+        "click_to_play": handler_to_play, "figures": figures,
     }
 
 
@@ -200,10 +199,6 @@ def measure_all(args):
         sound.stop()
         x.stop()
         shutil.rmtree(runtime, ignore_errors=True)
-    waits = m.cue["waits"]
-    m.wait_wall = sum(w[0] for w in waits)
-    m.wait_cpu = 100 * sum(w[1] for w in waits) / m.wait_wall if m.wait_wall else float("nan")
-    m.wait_main = 100 * sum(w[2] for w in waits) / m.wait_wall if m.wait_wall else float("nan")
     return m
 
 
@@ -226,7 +221,9 @@ def goal_rows(m, args):
             "<= 1.3x baseline", 1.3, f_rss / b_rss),
         Row(f"idle CPU, {args.idle_s:g} s, clock running", m.idle.number("idle.process"), "%",
             m.idle_base.number("idle.process"), None, "<= 0.1 % of a core", 0.1),
-        Row(f"CPU in {len(m.cue['waits'])} feedback waits", m.wait_cpu, "%", None, None, "<= 1 % of a core", 1.0),
+        Row(f"CPU in {min(10, args.cue_trials)} feedback waits", m.cue["figures"].number("waits.process"), "%",
+            None, None,
+            "<= 1 % of a core", 1.0),
         Row(f"answer handler, wait 0 (median of {len(answers)})", median(answers) / 1000, "ms",
             None, None, "< 1 ms", 1.0),
         Row(f"answer by mouse click, wait 0 (median of {len(clicks)})", by_mouse, "ms",
@@ -259,8 +256,8 @@ def print_details(m):
           f"at the end of the idle time")
     print(f"  idle CPU by thread: frasolino {threads_text(m.idle, 'idle')}; "
           f"baseline {threads_text(m.idle_base, 'idle')}")
-    print(f"  feedback waits: window thread {m.wait_main:.3f} %, all threads {m.wait_cpu:.3f} % "
-          f"(cue playing meanwhile), {m.wait_wall:.2f} s in all")
+    print(f"  feedback waits by thread: {threads_text(cue['figures'], 'waits')} "
+          f"(the cue plays meanwhile), {cue['figures'].number('waits.wall'):.2f} s in all")
     for kind, what in (("handler", "the handler alone (button.click())"),
                        ("mouse", "a whole mouse click (the button repaints itself pressed and released)")):
         print(f"  answer by {what}: median {ms(kind + '.us'):.3f} ms, p90 {ms(kind + '.us', 0.9):.3f} ms; "

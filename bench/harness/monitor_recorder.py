@@ -48,11 +48,13 @@ class MonitorRecorder:
         self.process.wait(timeout=10)
         self.thread.join(timeout=10)
 
-    def origin_ns(self, around_ns, span_ns=2e9):
+    def origin_ns(self, after_ns, span_ns=1.5e9):
         """CLOCK_MONOTONIC time of frame 0 of the recording, from the blocks
-        that arrived within span_ns of around_ns: the server may rewind its
-        sink when a stream joins, so the line is fitted where it is used."""
-        return min(t - frames * 1e9 / RATE for t, frames in self.arrivals if abs(t - around_ns) <= span_ns)
+        that arrived within span_ns after after_ns. When a stream joins, the
+        server rewinds the sink and mixes again what it had mixed ahead, so
+        the monitor delivers that stretch twice and the line moves: only the
+        blocks that came after a click lie on the line of its cue."""
+        return min(t - frames * 1e9 / RATE for t, frames in self.arrivals if 0 <= t - after_ns <= span_ns)
 
     def block_ms(self):
         """Median length of the blocks the monitor delivered, in ms."""

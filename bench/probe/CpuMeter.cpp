@@ -51,23 +51,33 @@ double threadCpuUs()
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
 
-void reportCpu(const QString &prefix, const CpuReading &before, const CpuReading &after)
+void CpuIntervals::add(const CpuReading &before, const CpuReading &after)
 {
-    const double wall = double(after.wallNs - before.wallNs) / 1e9;
-    if (wall <= 0)
-        return;
-    report(prefix + QStringLiteral(".wall"), wall);
-    report(prefix + QStringLiteral(".process"), 100.0 * (after.processSeconds - before.processSeconds) / wall);
-    // Threads with the same name (the sound library's helpers) are summed.
-    std::map<QString, std::int64_t> byName;
+    m_wallNs += after.wallNs - before.wallNs;
+    m_processSeconds += after.processSeconds - before.processSeconds;
     for (const auto &[tid, thread] : after.threads) {
         const auto earlier = before.threads.find(tid);
-        const std::int64_t ran = thread.runNs - (earlier != before.threads.end() ? earlier->second.runNs : 0);
-        byName[thread.name] += ran;
+        m_threadNs[thread.name] += thread.runNs - (earlier != before.threads.end() ? earlier->second.runNs : 0);
     }
-    for (const auto &[name, ran] : byName) {
+}
+
+void CpuIntervals::report(const QString &prefix) const
+{
+    const double wall = double(m_wallNs) / 1e9;
+    if (wall <= 0)
+        return;
+    ::report(prefix + QStringLiteral(".wall"), wall);
+    ::report(prefix + QStringLiteral(".process"), 100.0 * m_processSeconds / wall);
+    for (const auto &[name, ran] : m_threadNs) {
         if (ran > 0)
-            report(prefix + QStringLiteral(".thread"),
-                   QString::number(100.0 * double(ran) / 1e9 / wall, 'g', 6) + QLatin1Char(' ') + name);
+            ::report(prefix + QStringLiteral(".thread"),
+                     QString::number(100.0 * double(ran) / 1e9 / wall, 'g', 6) + QLatin1Char(' ') + name);
     }
+}
+
+void reportCpu(const QString &prefix, const CpuReading &before, const CpuReading &after)
+{
+    CpuIntervals intervals;
+    intervals.add(before, after);
+    intervals.report(prefix);
 }

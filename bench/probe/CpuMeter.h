@@ -25,7 +25,22 @@ CpuReading readCpu();
 // CPU time used so far by the calling thread, in microseconds.
 double threadCpuUs();
 
-// Reports, as percent of one core over the wall time between the readings:
-// "@<prefix>.process <pct>" and one "@<prefix>.thread <pct> <name>" per thread
-// that ran, the window thread named "main".
+// CPU used over one or more intervals, each between two readings. Threads of
+// the same name (the sound library's helpers) are added together.
+class CpuIntervals
+{
+public:
+    void add(const CpuReading &before, const CpuReading &after);
+    // Reports, as percent of one core over the intervals' wall time:
+    // "@<prefix>.wall <s>", "@<prefix>.process <pct>" and one
+    // "@<prefix>.thread <pct> <name>" per thread that ran, the window thread
+    // named "main".
+    void report(const QString &prefix) const;
+
+private:
+    std::int64_t m_wallNs = 0;
+    double m_processSeconds = 0;
+    std::map<QString, std::int64_t> m_threadNs;
+};
+
 void reportCpu(const QString &prefix, const CpuReading &before, const CpuReading &after);
