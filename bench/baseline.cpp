@@ -2,6 +2,7 @@
 // a given number of absolutely placed labels and buttons and one timer, shown
 // maximized like the program's screens, measured by the same probes.
 
+#include "BareWindow.h"
 #include "probe/CpuMeter.h"
 #include "probe/FirstPaintProbe.h"
 #include "probe/MemoryMap.h"
@@ -11,8 +12,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLabel>
-#include <QPushButton>
-#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,34 +37,11 @@ int main(int argc, char *argv[])
         {QStringLiteral("ticking"), QStringLiteral("the timer repeats and writes a label, like a clock")},
         {QStringLiteral("settle-ms"), QStringLiteral("wait after the first frame"), QStringLiteral("ms"), QStringLiteral("1000")},
         {QStringLiteral("idle-ms"), QStringLiteral("then measure CPU while idle"), QStringLiteral("ms"), QStringLiteral("0")},
-        {QStringLiteral("time-clicks"), QStringLiteral("then time mouse clicks on a button"), QStringLiteral("n"), QStringLiteral("0")},
     });
     parser.process(app);
 
-    // The start screen's design size, 11880 x 8535 twips.
-    QWidget window;
-    window.resize(792, 569);
-    const int labels = intOption(parser, QStringLiteral("labels"));
-    const int buttons = intOption(parser, QStringLiteral("buttons"));
-    QLabel *clock = nullptr;
-    QPushButton *clicked = nullptr;
-    for (int i = 0; i < labels + buttons; ++i) {
-        const QRect place(20 + (i % 6) * 125, 20 + (i / 6) * 40, 115, 32);
-        QWidget *control = nullptr;
-        if (i < labels)
-            control = new QLabel(QStringLiteral("Etichetta %1").arg(i + 1), &window);
-        else
-            control = new QPushButton(QStringLiteral("Pulsante %1").arg(i + 1), &window);
-        control->setGeometry(place);
-        if (!clock)
-            clock = qobject_cast<QLabel *>(control);
-        if (auto *button = qobject_cast<QPushButton *>(control); button && !clicked)
-            clicked = button;
-    }
-    // The least a click can do: write one caption.
-    int clicks = 0;
-    if (clicked && clock)
-        QObject::connect(clicked, &QPushButton::clicked, clock, [&] { clock->setText(QString::number(++clicks)); });
+    BareWindow window(intOption(parser, QStringLiteral("labels")), intOption(parser, QStringLiteral("buttons")));
+    QLabel *clock = window.firstLabel();
 
     QTimer timer;
     const bool ticking = parser.isSet(QStringLiteral("ticking"));
@@ -87,12 +63,6 @@ int main(int argc, char *argv[])
             QTimer::singleShot(idleMs, &window, [&] {
                 if (idleMs > 0)
                     reportCpu(QStringLiteral("idle"), idleStart, readCpu());
-                for (int i = 0; clicked && i < intOption(parser, QStringLiteral("time-clicks")); ++i) {
-                    const std::int64_t start = monotonicNs();
-                    QTest::mouseClick(clicked, Qt::LeftButton);
-                    report(QStringLiteral("click.us"), double(monotonicNs() - start) / 1000.0);
-                    QCoreApplication::processEvents();
-                }
                 report(QStringLiteral("peak-rss-kib"), double(peakRssKiB()));
                 reportMemoryMap();
                 QApplication::quit();

@@ -3,12 +3,16 @@
 //                  handler and of re-placing every registered control;
 //   --mode idle    real platform: CPU over --idle-ms after a press of VIA,
 //                  with the clock ticking;
+//   --mode bare-clicks  the baseline's bare window with --labels and
+//                  --buttons, shown maximized like the screen: time of a
+//                  mouse click on its first button;
 //   --mode cue     real platform: --trials right answers, each with the real
 //                  feedback wait and real sound, spaced --gap-ms apart so that
 //                  every cue starts in silence; reports the click times and
 //                  the CPU of the first ten waits.
 // Figures go to standard output as "@name values" lines.
 
+#include "BareWindow.h"
 #include "LoggingCuePlayer.h"
 #include "ScriptedPupil.h"
 #include "probe/CpuMeter.h"
@@ -30,6 +34,7 @@
 #include <QCommandLineParser>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -55,7 +60,7 @@ void runFor(int ms)
 // The screen maximizes itself on load; the bench's window manager carries
 // that out once the window is shown. Without a window manager the window is
 // given the whole screen here instead.
-void showFilling(FormB &screen)
+void showFilling(QWidget &screen)
 {
     screen.show();
     if (!QTest::qWaitForWindowExposed(&screen))
@@ -176,7 +181,9 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion")); // as the program does
     QCommandLineParser parser;
     parser.addOptions({
-        {QStringLiteral("mode"), QStringLiteral("layout, idle or cue"), QStringLiteral("mode")},
+        {QStringLiteral("mode"), QStringLiteral("layout, bare-clicks, idle or cue"), QStringLiteral("mode")},
+        {QStringLiteral("labels"), QStringLiteral("labels of the bare window"), QStringLiteral("n"), QStringLiteral("42")},
+        {QStringLiteral("buttons"), QStringLiteral("buttons of the bare window"), QStringLiteral("n"), QStringLiteral("24")},
         {QStringLiteral("answers"), QStringLiteral("answers timed"), QStringLiteral("n"), QStringLiteral("600")},
         {QStringLiteral("rounds"), QStringLiteral("relayouts timed"), QStringLiteral("n"), QStringLiteral("400")},
         {QStringLiteral("idle-ms"), QStringLiteral("idle time measured"), QStringLiteral("ms"), QStringLiteral("30000")},
@@ -186,6 +193,19 @@ int main(int argc, char *argv[])
     parser.process(app);
     const QString mode = parser.value(QStringLiteral("mode"));
     Modulo1 state;
+
+    if (mode == QLatin1String("bare-clicks")) {
+        BareWindow bare(parser.value(QStringLiteral("labels")).toInt(), parser.value(QStringLiteral("buttons")).toInt());
+        bare.setWindowState(Qt::WindowMaximized);
+        showFilling(bare);
+        for (int i = 0; i < parser.value(QStringLiteral("answers")).toInt() / 2; ++i) {
+            const std::int64_t start = monotonicNs();
+            press(bare.firstButton());
+            report(QStringLiteral("click.us"), elapsedUs(start));
+            QCoreApplication::processEvents();
+        }
+        return 0;
+    }
 
     if (mode == QLatin1String("layout")) {
         TestPlatform fake;

@@ -150,8 +150,8 @@ def measure_cues(bin_dir, env, trials, cues, latency_ms=20):
 def measure_layout(bin_dir, env):
     _, figures = drivers.run([os.path.join(bin_dir, "frasolino-bench-exercise"), "--mode", "layout"], env)
     labels, buttons = [int(v) for v in figures.first("controls").split()[1:3]]
-    _, baseline = drivers.run([os.path.join(bin_dir, "frasolino-bench-baseline"), "--labels", str(labels),
-                               "--buttons", str(buttons), "--settle-ms", "500", "--time-clicks", "300"], env)
+    _, baseline = drivers.run([os.path.join(bin_dir, "frasolino-bench-exercise"), "--mode", "bare-clicks",
+                               "--labels", str(labels), "--buttons", str(buttons)], env)
     return figures, baseline
 
 
