@@ -281,7 +281,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--bin", required=True, help="folder of the built programs")
     parser.add_argument("--build-type", default="")
-    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--idle-s", type=float, default=30)
     parser.add_argument("--cue-trials", type=int, default=12)
     args = parser.parse_args()
