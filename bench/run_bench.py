@@ -15,6 +15,8 @@ import tempfile
 import time
 import wave
 
+# The harness modules are run from the source tree, which keeps no compiled copies.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
 
 import drivers  # noqa: E402
