@@ -1,9 +1,8 @@
 #include "services/SdlCuePlayer.h"
 
-#include <QFile>
+#include "services/SdlMixerLibrary.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include <QFile>
 
 #include <chrono>
 #include <condition_variable>
@@ -75,7 +74,7 @@ bool hasWavHeader(const std::string &path)
 class DecodedCues
 {
 public:
-    DecodedCues() = default;
+    explicit DecodedCues(const SdlMixerLibrary &sdl) : m_sdl(sdl) {}
     DecodedCues(const DecodedCues &) = delete;
     DecodedCues &operator=(const DecodedCues &) = delete;
     ~DecodedCues() { clear(); }
@@ -83,7 +82,7 @@ public:
     void clear()
     {
         for (auto &entry : m_cues)
-            Mix_FreeChunk(entry.second.chunk);
+            m_sdl.FreeChunk(entry.second.chunk);
         m_cues.clear();
     }
 
@@ -94,12 +93,12 @@ public:
         if (found != m_cues.end()) {
             if (stamp && found->second.stamp == *stamp)
                 return found->second.chunk;
-            Mix_FreeChunk(found->second.chunk);
+            m_sdl.FreeChunk(found->second.chunk);
             m_cues.erase(found);
         }
         if (!stamp)
             return nullptr;
-        Mix_Chunk *chunk = hasWavHeader(path) ? Mix_LoadWAV(path.c_str()) : nullptr;
+        Mix_Chunk *chunk = hasWavHeader(path) ? m_sdl.LoadWAV(path.c_str()) : nullptr;
         m_cues.emplace(path, Cue{*stamp, chunk});
         return chunk;
     }
@@ -110,6 +109,7 @@ private:
         FileStamp stamp;
         Mix_Chunk *chunk = nullptr;
     };
+    const SdlMixerLibrary &m_sdl;
     std::map<std::string, Cue> m_cues;
 };
 
@@ -120,7 +120,18 @@ private:
 class Mixer
 {
 public:
-    Mixer() { m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+    explicit Mixer(const SdlMixerLibrary &sdl)
+        : m_sdl(sdl)
+        , m_cues(sdl)
+    {
+        // The program's own signal handling stays as it is: SDL would
+        // otherwise turn Ctrl+C into an event that nobody reads.
+        m_sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        m_sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Frasolino");
+        // A damaged recording is silent rather than cut off somewhere.
+        m_sdl.SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+        m_subsystem = m_sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
     Mixer(const Mixer &) = delete;
     Mixer &operator=(const Mixer &) = delete;
     ~Mixer()
@@ -128,11 +139,11 @@ public:
         close();
         m_cues.clear();
         if (m_subsystem)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            m_sdl.QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     bool isOpen() const { return m_open; }
-    bool isPlaying() const { return m_open && Mix_Playing(0) != 0; }
+    bool isPlaying() const { return m_open && m_sdl.Playing(0) != 0; }
 
     // A device that cannot be opened now is tried again at the next cue.
     void play(const std::string &path)
@@ -140,17 +151,17 @@ public:
         if (!open())
             return;
         if (Mix_Chunk *chunk = m_cues.chunkFor(path))
-            Mix_PlayChannel(0, chunk, 0);
+            m_sdl.PlayChannel(0, chunk, 0);
         else
-            Mix_HaltChannel(0);
+            m_sdl.HaltChannel(0);
     }
 
     void close()
     {
         if (!m_open)
             return;
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        m_sdl.HaltChannel(-1);
+        m_sdl.CloseAudio();
         m_open = false;
     }
 
@@ -159,11 +170,11 @@ private:
     {
         if (m_open || !m_subsystem)
             return m_open;
-        if (Mix_OpenAudio(deviceRate, AUDIO_S16SYS, deviceChannels, deviceFrames) != 0)
+        if (m_sdl.OpenAudio(deviceRate, AUDIO_S16SYS, deviceChannels, deviceFrames) != 0)
             return false;
-        Mix_AllocateChannels(1);
+        m_sdl.AllocateChannels(1);
         Format format;
-        Mix_QuerySpec(&format.rate, &format.sampleFormat, &format.channels);
+        m_sdl.QuerySpec(&format.rate, &format.sampleFormat, &format.channels);
         if (format != m_format)
             m_cues.clear();
         m_format = format;
@@ -179,6 +190,7 @@ private:
         bool operator==(const Format &) const = default;
     };
 
+    const SdlMixerLibrary &m_sdl;
     bool m_subsystem = false;
     bool m_open = false;
     Format m_format;
@@ -202,39 +214,60 @@ struct SdlCuePlayer::Worker
 
     static void run(const std::shared_ptr<Mailbox> &mailbox)
     {
-        {
-            Mixer mixer;
-            // The device closes at the second look in a row that finds it
-            // silent, so the tail of the last cue has long left its buffer.
-            bool silentBefore = false;
-            for (;;) {
-                std::string path;
-                {
-                    std::unique_lock lock(mailbox->mutex);
-                    const auto ready = [&] { return mailbox->stopping || mailbox->request.has_value(); };
-                    if (!mixer.isOpen())
-                        mailbox->changed.wait(lock, ready);
-                    else if (!mailbox->changed.wait_for(lock, idleClose, ready)) {
-                        lock.unlock();
-                        const bool silent = !mixer.isPlaying();
-                        if (silent && silentBefore)
-                            mixer.close();
-                        silentBefore = silent && !silentBefore;
-                        continue;
-                    }
-                    if (mailbox->stopping)
-                        break;
-                    path = std::move(*mailbox->request);
-                    mailbox->request.reset();
-                }
-                mixer.play(path);
-                silentBefore = false;
+        if (const std::unique_ptr<const SdlMixerLibrary> sdl = SdlMixerLibrary::load()) {
+            {
+                Mixer mixer(*sdl);
+                serve(mixer, *mailbox);
             }
+            sdl->Quit();
+        } else {
+            discardRequests(*mailbox);
         }
-        SDL_Quit();
         std::lock_guard lock(mailbox->mutex);
         mailbox->finished = true;
         mailbox->changed.notify_all();
+    }
+
+    static void serve(Mixer &mixer, Mailbox &mailbox)
+    {
+        // The device closes at the second look in a row that finds it
+        // silent, so the tail of the last cue has long left its buffer.
+        bool silentBefore = false;
+        for (;;) {
+            std::string path;
+            {
+                std::unique_lock lock(mailbox.mutex);
+                const auto ready = [&] { return mailbox.stopping || mailbox.request.has_value(); };
+                if (!mixer.isOpen())
+                    mailbox.changed.wait(lock, ready);
+                else if (!mailbox.changed.wait_for(lock, idleClose, ready)) {
+                    lock.unlock();
+                    const bool silent = !mixer.isPlaying();
+                    if (silent && silentBefore)
+                        mixer.close();
+                    silentBefore = silent && !silentBefore;
+                    continue;
+                }
+                if (mailbox.stopping)
+                    break;
+                path = std::move(*mailbox.request);
+                mailbox.request.reset();
+            }
+            mixer.play(path);
+            silentBefore = false;
+        }
+    }
+
+    // Without the sound library every cue is silent.
+    static void discardRequests(Mailbox &mailbox)
+    {
+        std::unique_lock lock(mailbox.mutex);
+        for (;;) {
+            mailbox.changed.wait(lock, [&] { return mailbox.stopping || mailbox.request.has_value(); });
+            if (mailbox.stopping)
+                return;
+            mailbox.request.reset();
+        }
     }
 
     std::shared_ptr<Mailbox> mailbox = std::make_shared<Mailbox>();
@@ -244,12 +277,6 @@ struct SdlCuePlayer::Worker
 SdlCuePlayer::SdlCuePlayer()
     : m_worker(std::make_unique<Worker>())
 {
-    // The program's own signal handling stays as it is: SDL would otherwise
-    // turn Ctrl+C into an event that nobody reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Frasolino");
-    // A damaged recording is silent rather than cut off somewhere.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     m_worker->thread = std::thread(&Worker::run, m_worker->mailbox);
 }
 

@@ -1,0 +1,36 @@
+#include "services/SdlMixerLibrary.h"
+
+#include <dlfcn.h>
+
+namespace {
+
+template <typename Function>
+bool lookUp(void *library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+} // namespace
+
+std::unique_ptr<const SdlMixerLibrary> SdlMixerLibrary::load()
+{
+    // Never closed: SDL's own threads may run until the process ends.
+    void *library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return nullptr;
+    auto sdl = std::make_unique<SdlMixerLibrary>();
+    // SDL's own functions are found through SDL2_mixer, which depends on it.
+    const bool complete = lookUp(library, "SDL_SetHint", sdl->SetHint)
+        && lookUp(library, "SDL_InitSubSystem", sdl->InitSubSystem)
+        && lookUp(library, "SDL_QuitSubSystem", sdl->QuitSubSystem) && lookUp(library, "SDL_Quit", sdl->Quit)
+        && lookUp(library, "Mix_OpenAudio", sdl->OpenAudio) && lookUp(library, "Mix_CloseAudio", sdl->CloseAudio)
+        && lookUp(library, "Mix_AllocateChannels", sdl->AllocateChannels)
+        && lookUp(library, "Mix_QuerySpec", sdl->QuerySpec) && lookUp(library, "Mix_LoadWAV", sdl->LoadWAV)
+        && lookUp(library, "Mix_FreeChunk", sdl->FreeChunk)
+        && lookUp(library, "Mix_PlayChannel", sdl->PlayChannel)
+        && lookUp(library, "Mix_HaltChannel", sdl->HaltChannel) && lookUp(library, "Mix_Playing", sdl->Playing);
+    if (!complete)
+        return nullptr;
+    return sdl;
+}
