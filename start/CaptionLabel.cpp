@@ -15,7 +15,10 @@ CaptionLabel::CaptionLabel(const QString &caption, Fit fit, QWidget *parent)
 bool CaptionLabel::event(QEvent *event)
 {
     const bool handled = QLabel::event(event);
-    if (event->type() == QEvent::FontChange)
+    // A hidden label is fitted when it is shown, at the size it is shown in:
+    // measuring it at every font it passes through on the way (the design's,
+    // then the scaled one) would load each of those fonts for nothing.
+    if (event->type() == QEvent::FontChange && isVisible())
         fit();
     return handled;
 }
