@@ -34,89 +34,89 @@ void setColour(QWidget *widget, QPalette::ColorRole role, QColor colour)
     widget->setPalette(pal);
 }
 
-QWidget *makeButton(const ControlSpec &spec, QWidget *parent)
+QWidget *makeButton(const ControlSpec &row, QWidget *parent)
 {
-    auto *button = new ColourButton(QString::fromUtf8(spec.caption), parent);
-    if (spec.background)
-        button->setFace(QColor(*spec.background));
+    auto *button = new ColourButton(QString::fromUtf8(row.caption), parent);
+    if (row.background)
+        button->setFace(QColor(*row.background));
     return button;
 }
 
-QWidget *makeLabel(const ControlSpec &spec, QWidget *parent)
+QWidget *makeLabel(const ControlSpec &row, QWidget *parent)
 {
-    QLabel *label = spec.fitsText ? new AutoSizeLabel(parent) : new QLabel(parent);
-    label->setAlignment(alignment(spec.align));
-    if (spec.border)
+    QLabel *label = row.fitsText ? new AutoSizeLabel(parent) : new QLabel(parent);
+    label->setAlignment(alignment(row.align));
+    if (row.border)
         label->setFrameShape(QFrame::Box);
-    if (spec.opaque) {
+    if (row.opaque) {
         label->setAutoFillBackground(true);
         setColour(label, QPalette::Window,
-                  spec.background ? QColor(*spec.background) : parent->palette().color(QPalette::Button));
+                  row.background ? QColor(*row.background) : parent->palette().color(QPalette::Button));
     }
     return label;
 }
 
-QWidget *makeFrame(const ControlSpec &spec, QWidget *parent)
+QWidget *makeFrame(const ControlSpec &row, QWidget *parent)
 {
-    auto *frame = new CaptionFrame(QString::fromUtf8(spec.caption), parent);
+    auto *frame = new CaptionFrame(QString::fromUtf8(row.caption), parent);
     setColour(frame, QPalette::Window,
-              spec.background ? QColor(*spec.background) : parent->palette().color(QPalette::Button));
+              row.background ? QColor(*row.background) : parent->palette().color(QPalette::Button));
     return frame;
 }
 
-QWidget *makeControl(const ControlSpec &spec, QWidget *parent)
+QWidget *makeControl(const ControlSpec &row, QWidget *parent)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Button:
-        return makeButton(spec, parent);
+        return makeButton(row, parent);
     case ControlKind::Label:
-        return makeLabel(spec, parent);
+        return makeLabel(row, parent);
     case ControlKind::Frame:
-        return makeFrame(spec, parent);
+        return makeFrame(row, parent);
     }
     return nullptr;
 }
 
-QWidget *containerOf(const ControlSpec &spec, QWidget *window)
+QWidget *containerOf(const ControlSpec &row, QWidget *window)
 {
-    if (spec.container.empty())
+    if (row.container.empty())
         return window;
-    return window->findChild<QWidget *>(utf8(spec.container));
+    return window->findChild<QWidget *>(utf8(row.container));
 }
 
 // The caption goes in last, so that a label sized to its text fits the
 // design font.
-void dress(QWidget *widget, const ControlSpec &spec)
+void dress(QWidget *widget, const ControlSpec &row)
 {
-    widget->setObjectName(controlName(spec));
-    widget->setFont(designFont(spec.font.family, spec.font.points, spec.font.weight, spec.font.italic));
-    if (spec.text) {
-        setColour(widget, QPalette::WindowText, QColor(*spec.text));
-        setColour(widget, QPalette::ButtonText, QColor(*spec.text));
+    widget->setObjectName(controlName(row));
+    widget->setFont(designFont(row.font.family, row.font.points, row.font.weight, row.font.italic));
+    if (row.text) {
+        setColour(widget, QPalette::WindowText, QColor(*row.text));
+        setColour(widget, QPalette::ButtonText, QColor(*row.text));
     }
-    widget->setGeometry(twipsToPixels(spec.left), twipsToPixels(spec.top), twipsToPixels(spec.width),
-                        twipsToPixels(spec.height));
+    widget->setGeometry(twipsToPixels(row.left), twipsToPixels(row.top), twipsToPixels(row.width),
+                        twipsToPixels(row.height));
     if (auto *fitted = qobject_cast<AutoSizeLabel *>(widget))
-        fitted->setText(QString::fromUtf8(spec.caption));
+        fitted->setText(QString::fromUtf8(row.caption));
     else if (auto *label = qobject_cast<QLabel *>(widget))
-        label->setText(QString::fromUtf8(spec.caption));
-    widget->setVisible(spec.visible);
+        label->setText(QString::fromUtf8(row.caption));
+    widget->setVisible(row.visible);
 }
 
 } // namespace
 
-QString controlName(const ControlSpec &spec)
+QString controlName(const ControlSpec &row)
 {
-    return spec.index > 0 ? utf8(spec.name) + QString::number(spec.index) : utf8(spec.name);
+    return row.index > 0 ? utf8(row.name) + QString::number(row.index) : utf8(row.name);
 }
 
 std::vector<QWidget *> buildControls(std::span<const ControlSpec> design, QWidget *window)
 {
     std::vector<QWidget *> widgets;
     widgets.reserve(design.size());
-    for (const ControlSpec &spec : design) {
-        QWidget *widget = makeControl(spec, containerOf(spec, window));
-        dress(widget, spec);
+    for (const ControlSpec &row : design) {
+        QWidget *widget = makeControl(row, containerOf(row, window));
+        dress(widget, row);
         widgets.push_back(widget);
     }
     return widgets;

@@ -11,7 +11,7 @@ class QWidget;
 
 // The objectName of a designed control: its name, followed by its index for
 // an element of a control array ("Com3", "Lbmostra12").
-QString controlName(const ControlSpec &spec);
+QString controlName(const ControlSpec &row);
 
 // Turns a design table into widgets on `window`, in table order, so that a
 // later row stacks above an earlier one and buttons take the keyboard focus in

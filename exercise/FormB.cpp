@@ -134,9 +134,9 @@ void FormB::Form_Load()
 {
     QList<QWidget *> scaled;
     const auto design = FormBDesign::controls();
-    for (const ControlSpec &spec : design) {
-        if (spec.scaled)
-            scaled << findChild<QWidget *>(controlName(spec));
+    for (const ControlSpec &row : design) {
+        if (row.scaled)
+            scaled << findChild<QWidget *>(controlName(row));
     }
     m_platform.ridimschermo.registra(this, scaled);
     AVVISO->setText(QStringLiteral("Clicca sul tasto VIA per partire"));

@@ -27,34 +27,34 @@ private slots:
         const Ridimschermo &r = ex.tp.ridimschermo;
         QCOMPARE(r.finestra.data(), ex.form.get());
         int i = 0;
-        for (const ControlSpec &spec : FormBDesign::controls()) {
-            const QString name = controlName(spec);
+        for (const ControlSpec &row : FormBDesign::controls()) {
+            const QString name = controlName(row);
             QWidget *w = ex.get(name);
-            switch (spec.kind) {
+            switch (row.kind) {
             case ControlKind::Button:
-                QCOMPARE(qobject_cast<QAbstractButton *>(w)->text(), QString::fromUtf8(spec.caption));
+                QCOMPARE(qobject_cast<QAbstractButton *>(w)->text(), QString::fromUtf8(row.caption));
                 break;
             case ControlKind::Label:
                 QVERIFY2(qobject_cast<QLabel *>(w), qPrintable(name));
-                QCOMPARE(qobject_cast<AutoSizeLabel *>(w) != nullptr, spec.fitsText);
+                QCOMPARE(qobject_cast<AutoSizeLabel *>(w) != nullptr, row.fitsText);
                 break;
             case ControlKind::Frame:
-                QCOMPARE(qobject_cast<CaptionFrame *>(w)->caption(), QString::fromUtf8(spec.caption));
+                QCOMPARE(qobject_cast<CaptionFrame *>(w)->caption(), QString::fromUtf8(row.caption));
                 break;
             }
-            if (!spec.scaled) {
+            if (!row.scaled) {
                 QVERIFY(std::find(r.controlli.begin(), r.controlli.end(), w) == r.controlli.end());
                 continue;
             }
             ++i;
             QCOMPARE(r.controlli[i].data(), w);
-            QVERIFY2(qAbs(r.sinistra[i] - spec.left) < twipsPerPixel, qPrintable(name));
-            QVERIFY2(qAbs(r.sopra[i] - spec.top) < twipsPerPixel, qPrintable(name));
-            if (!spec.fitsText) {
-                QVERIFY2(qAbs(r.larghezza[i] - spec.width) < twipsPerPixel, qPrintable(name));
-                QVERIFY2(qAbs(r.altezza[i] - spec.height) < twipsPerPixel, qPrintable(name));
+            QVERIFY2(qAbs(r.sinistra[i] - row.left) < twipsPerPixel, qPrintable(name));
+            QVERIFY2(qAbs(r.sopra[i] - row.top) < twipsPerPixel, qPrintable(name));
+            if (!row.fitsText) {
+                QVERIFY2(qAbs(r.larghezza[i] - row.width) < twipsPerPixel, qPrintable(name));
+                QVERIFY2(qAbs(r.altezza[i] - row.height) < twipsPerPixel, qPrintable(name));
             }
-            QCOMPARE(r.dimcarattere[i], spec.font.points);
+            QCOMPARE(r.dimcarattere[i], row.font.points);
         }
         QCOMPARE(r.numcontrolli, i);
         QCOMPARE(i, 66);
