@@ -13,6 +13,7 @@
 #include "services/Audio.h"
 #include "services/Clock.h"
 #include "services/ColourButton.h"
+#include "services/InputPause.h"
 #include "services/Platform.h"
 #include "services/RandomSource.h"
 
@@ -132,9 +133,12 @@ void FormB::azzerapulsanti()
 }
 
 // The feedback text stays painted for the whole wait and no answer is taken
-// meanwhile: the answer buttons are disabled, and any press that reaches a
-// handler finds the gate closed and is dropped. The wait is a timer in a
-// nested event loop, so the window keeps painting and the clock ticking.
+// meanwhile: the answer buttons are disabled, the pupil's input to every
+// window is dropped (InputPause), and any press that still reaches a handler,
+// such as a screen reader's action, finds the gate closed and is dropped. The
+// wait is a timer in a nested event loop, so the window keeps painting and the
+// clock ticking; a zero wait still lets what is already queued run first, as
+// it would in a longer one.
 void FormB::flash(const QString &text)
 {
     gratifica->setText(text);
@@ -142,7 +146,8 @@ void FormB::flash(const QString &text)
     Com[10]->setEnabled(false);
     Com[11]->setEnabled(false);
     ScreenReader::annuncia(gratifica);
-    if (m_platform.feedbackWait.count() > 0) {
+    {
+        const InputPause pausa;
         // The nested loop paints what changed (the text, the disabled
         // buttons) at its first turn, so the text shows from the first moment.
         QEventLoop attesa;
