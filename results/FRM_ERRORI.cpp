@@ -3,10 +3,12 @@
 #include "exercise/Modulo1.h"
 #include "results/DesignControls.h"
 #include "results/classificaform.h"
+#include "services/InputPause.h"
 #include "services/Twips.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -105,7 +107,14 @@ void FRM_ERRORI::Command1_Click()
 
 void FRM_ERRORI::Command2_Click()
 {
+    // A screen reader's press during the exercise screen's feedback second
+    // would restart the series under the answer being judged.
+    if (InputPause::active())
+        return;
     m_state.voto = 6;
-    classificaform grade(m_state, m_platform, this);
-    grade.exec();
+    // Held through a guard: whatever closes the report while the grade screen
+    // is open also deletes the grade screen, its child.
+    QPointer<classificaform> grade = new classificaform(m_state, m_platform, this);
+    grade->exec();
+    delete grade.data();
 }
