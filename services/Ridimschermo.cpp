@@ -43,6 +43,31 @@ void placeOnScreenInUse(QWidget *window)
         window->setScreen(screen);
 }
 
+// A window restored from minimized is placed again: its size may have changed
+// while it was minimized, when the controls are left alone.
+class RelayoutOnRestore final : public QObject
+{
+public:
+    static constexpr const char *name = "RelayoutOnRestore";
+
+    RelayoutOnRestore(Ridimschermo &ridimschermo, QWidget *window) : QObject(window), m_ridimschermo(ridimschermo)
+    {
+        setObjectName(QLatin1String(name));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange && watched == m_ridimschermo.finestra)
+            m_ridimschermo.ridimensiona();
+        return false;
+    }
+
+private:
+    Ridimschermo &m_ridimschermo;
+};
+
 } // namespace
 
 int Ridimschermo::registeredCount() const
@@ -118,6 +143,40 @@ void Ridimschermo::ridimensiona()
         if (QWidget *c = controlli[i])
             place(c, sinistra[i] * fx, sopra[i] * fy, larghezza[i] * fx, altezza[i] * fy, dimcarattere[i] * fy);
     }
+    keepInside();
+}
+
+// The ratios are taken between outer sizes, so in a window smaller than its
+// design the frame's share does not shrink, and the controls along the right
+// and bottom edges would reach past the window by up to the frame's size. They
+// are cut at the edge of their container instead, containers first; nothing
+// moves in a window as large as its design or larger.
+void Ridimschermo::keepInside()
+{
+    const auto depth = [this](const QWidget *c) {
+        int d = 0;
+        for (const QWidget *w = c; w && w != finestra; w = w->parentWidget())
+            ++d;
+        return d;
+    };
+    std::vector<QWidget *> ordered;
+    for (int i = 1; i <= registeredCount(); ++i) {
+        if (controlli[i])
+            ordered.push_back(controlli[i]);
+    }
+    std::ranges::stable_sort(ordered, {}, depth);
+    for (QWidget *c : ordered) {
+        const QWidget *container = c->parentWidget();
+        if (!container)
+            continue;
+        const QRect g = c->geometry();
+        const int left = std::min(g.left(), container->width());
+        const int top = std::min(g.top(), container->height());
+        const QRect kept(left, top, std::clamp(container->width() - left, 0, g.width()),
+                         std::clamp(container->height() - top, 0, g.height()));
+        if (kept != c->geometry())
+            c->setGeometry(kept);
+    }
 }
 
 void Ridimschermo::registra(QWidget *window, const QList<QWidget *> &controls)
@@ -128,4 +187,7 @@ void Ridimschermo::registra(QWidget *window, const QList<QWidget *> &controls)
     for (int i = 1; i <= numcontrolli; ++i)
         controlli[i] = controls[i - 1];
     adattaschermo();
+    // Only now: adattaschermo itself changes the window's state.
+    if (!window->findChild<QObject *>(QLatin1String(RelayoutOnRestore::name), Qt::FindDirectChildrenOnly))
+        new RelayoutOnRestore(*this, window);
 }

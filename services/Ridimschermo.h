@@ -41,6 +41,8 @@ public:
 private:
     // numcontrolli, or fewer if the tables were not sized for that many.
     int registeredCount() const;
+    // Cuts every control at the edge of its container.
+    void keepInside();
 
     // The window's inner size at registration. Its frame is known only once it
     // is shown (X11), so the outer size at registration is this plus the frame
