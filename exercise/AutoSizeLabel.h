@@ -6,7 +6,8 @@
 // to text" labels do: after a new caption, a new font or a new geometry it
 // keeps its top-left corner and takes the size of its text, so a longer word
 // grows to the right. The screen-scaling service may give it any width; the
-// label answers with the width its scaled text needs.
+// label answers with the width its scaled text needs, as far as its container
+// has room.
 //
 // setText hides QLabel::setText: set captions through this type.
 class AutoSizeLabel : public QLabel
