@@ -8,21 +8,23 @@ RectangleOutline::RectangleOutline(const QRect &shape, const QColor &colour, int
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     const int outside = borderPixels / 2;
-    setGeometry(shape.adjusted(-outside, -outside, outside, outside));
+    m_line = shape.adjusted(-outside, -outside, outside, outside);
+    setGeometry(m_line.intersected(parent->rect()));
 }
 
 QRect RectangleOutline::interior() const
 {
     const int b = m_borderPixels;
-    return geometry().adjusted(b, b, -b, -b);
+    return m_line.adjusted(b, b, -b, -b);
 }
 
 void RectangleOutline::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.translate(m_line.topLeft() - pos());
     const int b = m_borderPixels;
-    const int w = width();
-    const int h = height();
+    const int w = m_line.width();
+    const int h = m_line.height();
     painter.fillRect(0, 0, w, b, m_colour);
     painter.fillRect(0, h - b, w, b, m_colour);
     painter.fillRect(0, b, b, h - 2 * b, m_colour);
