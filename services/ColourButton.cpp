@@ -3,17 +3,31 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+namespace {
+
+// Every role set: a palette change of the window (the exercise screen's
+// background after a wrong answer) no longer reaches the button. Each change
+// would otherwise make the style draw and cache the button afresh.
+void setOwnPalette(QPushButton *button, QPalette pal)
+{
+    pal.setResolveMask(~QPalette::ResolveMask(0));
+    button->setPalette(pal);
+}
+
+} // namespace
+
 ColourButton::ColourButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
 {
     // Enter presses the focused button, as Space does, also outside a dialog.
     setAutoDefault(true);
+    setOwnPalette(this, palette());
 }
 
 void ColourButton::setFace(QColor colour)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Button, colour);
-    setPalette(pal);
+    setOwnPalette(this, pal);
 }
 
 QColor ColourButton::face() const
