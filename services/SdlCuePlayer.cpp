@@ -33,6 +33,11 @@ constexpr int deviceFrames = 256;
 // opened again, in a couple of milliseconds, for the next cue.
 constexpr auto idleClose = std::chrono::seconds(1);
 
+// The longest cue lasts 3.4 s and takes 150 kB. A file far above that is not
+// a cue: decoding it would hold the next cue back and keep its whole length
+// in memory, so it is silent.
+constexpr std::uintmax_t largestCueFile = 16 * 1024 * 1024;
+
 // What tells one version of a file on disk from the next.
 struct FileStamp
 {
@@ -98,7 +103,8 @@ public:
         }
         if (!stamp)
             return nullptr;
-        Mix_Chunk *chunk = hasWavHeader(path) ? m_sdl.LoadWAV(path.c_str()) : nullptr;
+        const bool playable = stamp->size <= largestCueFile && hasWavHeader(path);
+        Mix_Chunk *chunk = playable ? m_sdl.LoadWAV(path.c_str()) : nullptr;
         m_cues.emplace(path, Cue{*stamp, chunk});
         return chunk;
     }
