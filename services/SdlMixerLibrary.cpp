@@ -12,7 +12,8 @@ bool lookUp(void *library, const char *name, Function &function)
 }
 
 // ALSA's error handler, as its header declares it.
-using AlsaErrorHandler = void (*)(const char *file, int line, const char *function, int error, const char *format, ...);
+using AlsaErrorHandler = void (*)(const char *file, int line, const char *function, int error,
+                                  const char *format, ...);
 using AlsaSetErrorHandler = int (*)(AlsaErrorHandler handler);
 
 void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}

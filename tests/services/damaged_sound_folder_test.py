@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """A pupil's sound folder may be damaged, and a machine may have no sound at
 all. Drives the real sound module through cue files that are missing, empty,
-truncated, not WAV, a folder, or 100 MB long, into a private sound server
-(see sound_cues_test.py), and then with no sound server and no usable ALSA
-device. Every call must return at once, a damaged cue must stay silent, the
+truncated, not WAV, a folder, 100 MB long, or small but hours long, into a
+private sound server (see sound_cues_test.py), and then with no sound server
+and no usable ALSA device. Every call must return at once, a damaged cue must stay silent, the
 good cue after it must play normally and promptly, memory must stay bounded,
 nothing may be printed, and nothing may leak: a sanitizer build reports leaks
 by itself at exit, any other build is run once more under valgrind.
@@ -25,12 +25,13 @@ from sound_cues_test import check
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # A real cue is at most a few hundred kB; the player refuses files above
-# 16 MB. The test file is well above that.
+# 16 MB, or longer than a minute. The test file is well above both.
 HUGE_DATA_BYTES = 100 * 1024 * 1024
-# A good cue starts about 10 ms after its call; a decode of 100 MB in the way
-# would hold it for a large part of a second.
+# A good cue starts about 10 ms after its call; decoding the slow file in its
+# way held it back for seconds.
 PROMPT_START_S = 0.15
-# Caching the 100 MB file would keep at least that much; bounded means far less.
+# Caching the 100 MB file, or the slow one brought to the device's rate, would
+# keep at least that much; bounded means far less.
 MEMORY_GROWTH_LIMIT_KB = 32 * 1024
 # The sound thread is given 200 ms at exit; the whole end of the program may
 # take a little longer but never seconds.
@@ -69,6 +70,37 @@ def write_huge_cue(path):
             left -= len(piece)
 
 
+def write_slow_cue(path):
+    """1 MB of a loud wave at 100 samples a second: a small file that would
+    last almost three hours, and take 220 MB once brought to the device's
+    rate."""
+    period = array.array("h", [12000] * 10 + [-12000] * 10)
+    data = (period.tobytes() if sys.byteorder == "little" else _swapped(period)) * 25000
+    with open(path, "wb") as f:
+        f.write(wav_header(len(data), rate=100) + data)
+
+
+def write_unusual_cue(path):
+    """A good cue laid out as other tools write them: a longer format chunk,
+    stereo at 44.1 kHz, and a comment chunk of odd length, padded, before the
+    sound. One second of a tone."""
+    rate = 44100
+    frames = array.array("h")
+    for i in range(rate):
+        sample = int(8000 * math.sin(2 * math.pi * 330 * i / rate))
+        frames.extend((sample, sample))
+    data = frames.tobytes() if sys.byteorder == "little" else _swapped(frames)
+    fmt = ((1).to_bytes(2, "little") + (2).to_bytes(2, "little") + rate.to_bytes(4, "little")
+           + (4 * rate).to_bytes(4, "little") + (4).to_bytes(2, "little") + (16).to_bytes(2, "little")
+           + (0).to_bytes(2, "little"))
+    comment = b"INFOICMT" + (7).to_bytes(4, "little") + b"conga!\0"
+    chunks = (b"fmt " + len(fmt).to_bytes(4, "little") + fmt
+              + b"LIST" + len(comment).to_bytes(4, "little") + comment + b"\0"
+              + b"data" + len(data).to_bytes(4, "little") + data)
+    with open(path, "wb") as f:
+        f.write(b"RIFF" + (4 + len(chunks)).to_bytes(4, "little") + b"WAVE" + chunks)
+
+
 def damaged_folder(work, folder):
     """A program folder whose suoni/ holds one good cue and every kind of
     damage, by cue name."""
@@ -91,6 +123,8 @@ def damaged_folder(work, folder):
     # The same 100 MB under a second name, which the player sees for the first
     # time when the good cue follows it at once.
     os.link(os.path.join(suoni, "enorme.wav"), os.path.join(suoni, "enorme2.wav"))
+    write_slow_cue(os.path.join(suoni, "lento.wav"))
+    write_unusual_cue(os.path.join(suoni, "insolito.wav"))
     shutil.copy(os.path.join(folder, "esatto.wav"), suoni)
     return program
 
@@ -99,7 +133,8 @@ def damaged_folder(work, folder):
 # heard out first, then followed at once, to show that nothing of it is left
 # in the way of the next cue.
 DAMAGED = [("mancante", 0.4), ("vuoto", 0.4), ("troncato", 0.4), ("testata", 0.4),
-           ("nonwav", 0.4), ("cartella", 0.4), ("enorme", 0.4), ("enorme2", 0.05)]
+           ("nonwav", 0.4), ("cartella", 0.4), ("enorme", 0.4), ("enorme2", 0.05),
+           ("lento", 0.4)]
 # The recording's timeline is known to within parec's 20 ms of latency.
 TIMELINE_SLACK_S = 0.03
 
@@ -195,6 +230,8 @@ def damaged_cues_are_silent_and_the_next_cue_plays(server, driver_program, work,
         driver = QuietDriver(driver_program, server.env, program, work=work)
         driver.pause(0.3)
         moments = play_damaged(driver, length)
+        _, unusual_at = driver.call("suona insolito")
+        driver.pause(1.4)
         result = driver.finish()
 
     for name, damaged_at, good_at in moments:
@@ -208,12 +245,17 @@ def damaged_cues_are_silent_and_the_next_cue_plays(server, driver_program, work,
               f"{name}: the good cue after it plays normally ({100 * sum(after) / expected:.0f} %, "
               f"starts {starts} after its call)")
 
+    unusual = os.path.join(program, "suoni", "insolito.wav")
+    heard = sum(rec.envelope[window(rec, unusual_at):window(rec, unusual_at + 1.4)])
+    check(0.7 <= heard / sum(cues.wav_envelope(unusual, work)) <= 1.15,
+          f"a good cue in another layout still plays ({heard / 100:.2f} s of its 1 s)")
+
     calls_return_at_once(driver.calls, "damaged cues")
     check(result["code"] == 0, f"damaged cues: the program ends normally ({result['code']})")
     quiet(result, "damaged cues")
     growth = result["peak_kb"] - plain["peak_kb"]
     print(f"      peak memory: {plain['peak_kb']} kB with a good cue, {result['peak_kb']} kB with the damaged ones")
-    check(growth < MEMORY_GROWTH_LIMIT_KB, f"the 100 MB cue leaves memory bounded (+{growth} kB)")
+    check(growth < MEMORY_GROWTH_LIMIT_KB, f"the 100 MB and the slow cue leave memory bounded (+{growth} kB)")
 
 
 def no_sound_at_all(driver_program, work, env, what):
@@ -270,7 +312,8 @@ def leak_checks(server, driver_program, work, program):
             report = f.read()
         summary = [line.split("==", 2)[-1].strip() for line in report.splitlines()
                    if any(key in line for key in ("definitely lost:", "indirectly lost:", "suppressed:", "ERROR SUMMARY"))]
-        print(f"      valgrind, {what} ({time.monotonic() - started:.1f} s to end): " + "; ".join(summary))
+        print(f"      valgrind, {what} ({result['closing_us']} us closing the player, "
+              f"{time.monotonic() - started:.1f} s to end): " + "; ".join(summary))
         check(result["code"] == 0, f"valgrind, {what}: no leak and no memory error"
               + ("" if result["code"] == 0 else ":\n" + indent(report, 60)))
         quiet(result, f"valgrind, {what}")
