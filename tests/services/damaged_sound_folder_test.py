@@ -150,14 +150,23 @@ class QuietDriver(cues.Driver):
         self.process = subprocess.Popen(args, env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=self.stderr_file, text=True)
         self.calls = []
+        self.stray = []
 
     def call(self, line):
-        in_call, called = super().call(line)
+        """As the plain driver's call; any other line printed before the reply
+        is kept as stray output."""
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+        command = line.split()[0]
+        while True:
+            reply = self.process.stdout.readline()
+            if not reply or reply.split()[0:1] == [command]:
+                break
+            self.stray.append(reply.rstrip("\n"))
+        fields = reply.split()
+        in_call, called = int(fields[2]), int(fields[3]) / 1e6
         self.calls.append(in_call)
         return in_call, called
-
-    def pause(self, seconds):
-        time.sleep(seconds)
 
     def finish(self, timeout=60):
         """Ends the driver; returns a dict with what the run left behind."""
@@ -176,7 +185,7 @@ class QuietDriver(cues.Driver):
             "exit_s": ended,
             "closing_us": int(fine[0][1]) if fine else None,
             "peak_kb": int(fine[0][2]) if fine else None,
-            "stray": [line for line in lines if not line.startswith("fine ")],
+            "stray": self.stray + [line for line in lines if not line.startswith("fine ")],
             "stderr": err,
         }
 
@@ -205,9 +214,9 @@ def play_damaged(driver, length):
     moments = []
     for name, gap in DAMAGED:
         _, damaged_at = driver.call("suona " + name)
-        driver.pause(gap)
+        time.sleep(gap)
         _, good_at = driver.call("suona esatto")
-        driver.pause(length + 0.4)
+        time.sleep(length + 0.4)
         moments.append((name, damaged_at, good_at))
     return moments
 
@@ -223,15 +232,15 @@ def damaged_cues_are_silent_and_the_next_cue_plays(server, driver_program, work,
 
     baseline = QuietDriver(driver_program, server.env, program, work=work)
     baseline.call("suona esatto")
-    baseline.pause(length + 0.2)
+    time.sleep(length + 0.2)
     plain = baseline.finish()
 
     with cues.Recording(server, os.path.join(work, "damaged.raw")) as rec:
         driver = QuietDriver(driver_program, server.env, program, work=work)
-        driver.pause(0.3)
+        time.sleep(0.3)
         moments = play_damaged(driver, length)
         _, unusual_at = driver.call("suona insolito")
-        driver.pause(1.4)
+        time.sleep(1.4)
         result = driver.finish()
 
     for name, damaged_at, good_at in moments:
@@ -264,7 +273,7 @@ def no_sound_at_all(driver_program, work, env, what):
     driver = QuietDriver(driver_program, env, work=work)
     for line in ("suona conga", "esatto", "suona rumorevia", "suona mancante", "suona congafine"):
         driver.call(line)
-        driver.pause(0.3)
+        time.sleep(0.3)
     result = driver.finish()
     calls_return_at_once(driver.calls, what)
     check(result["code"] == 0 and result["exit_s"] < EXIT_LIMIT_S,
@@ -305,7 +314,7 @@ def leak_checks(server, driver_program, work, program):
         else:
             for line in ("suona conga", "esatto", "suona mancante"):
                 driver.call(line)
-                driver.pause(0.5)
+                time.sleep(0.5)
         started = time.monotonic()
         result = driver.finish(timeout=120)
         with open(log, errors="replace") as f:
