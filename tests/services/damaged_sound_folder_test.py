@@ -140,7 +140,7 @@ TIMELINE_SLACK_S = 0.03
 
 
 class QuietDriver(cues.Driver):
-    """The cue driver with everything it prints kept for inspection, run
+    """The cue driver with everything it prints kept to be looked at, run
     under a prefix command (valgrind) if one is given."""
 
     def __init__(self, program, env, folder=None, prefix=(), work=None):
