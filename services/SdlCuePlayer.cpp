@@ -4,11 +4,14 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -33,6 +36,14 @@ constexpr int deviceFrames = 256;
 // opened again, in a couple of milliseconds, for the next cue.
 constexpr auto idleClose = std::chrono::seconds(1);
 
+// The longest cue lasts 3.4 s and takes 150 kB. A file far above either is
+// not a cue: decoding it would hold the next cue back and keep its whole
+// length in memory, so it is silent. The length counts as much as the size:
+// 1 MB at 100 samples a second lasts hours and fills 220 MB at the device's
+// rate. A minute at the device's rate takes 2.6 MB.
+constexpr std::uintmax_t largestCueFile = 16 * 1024 * 1024;
+constexpr double longestCueSeconds = 60;
+
 // What tells one version of a file on disk from the next.
 struct FileStamp
 {
@@ -56,15 +67,73 @@ std::optional<FileStamp> stampOf(const std::string &path)
     return stamp;
 }
 
+// What a WAV file's header says about its sound.
+struct WavLayout
+{
+    std::uint32_t channels = 0;
+    std::uint32_t rate = 0;
+    std::uint32_t bitsPerSample = 0;
+    std::uint64_t dataBytes = 0;
+
+    double seconds() const
+    {
+        const double bitsPerSecond = double(rate) * channels * bitsPerSample;
+        return bitsPerSecond > 0 ? dataBytes * 8.0 / bitsPerSecond : std::numeric_limits<double>::infinity();
+    }
+};
+
+std::uint32_t littleEndian(const unsigned char *bytes, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
 // The mixer would also decode other formats behind a .wav name; a cue is a
-// WAV file or nothing.
-bool hasWavHeader(const std::string &path)
+// WAV file, with its format before its sound, or nothing. A data size past
+// the end of the file counts up to the end.
+std::optional<WavLayout> readWavLayout(const std::string &path, std::uintmax_t fileSize)
 {
     std::ifstream in(path, std::ios::binary);
-    char header[12] = {};
-    if (!in.read(header, sizeof header))
+    unsigned char riff[12] = {};
+    if (!in.read(reinterpret_cast<char *>(riff), sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0
+        || std::memcmp(riff + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    WavLayout layout;
+    bool hasFormat = false;
+    std::uint64_t offset = sizeof riff;
+    unsigned char chunk[8] = {};
+    while (in.read(reinterpret_cast<char *>(chunk), sizeof chunk)) {
+        const std::uint64_t size = littleEndian(chunk + 4, 4);
+        offset += sizeof chunk;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            unsigned char format[16] = {};
+            if (size < sizeof format || !in.read(reinterpret_cast<char *>(format), sizeof format))
+                return std::nullopt;
+            layout.channels = littleEndian(format + 2, 2);
+            layout.rate = littleEndian(format + 4, 4);
+            layout.bitsPerSample = littleEndian(format + 14, 2);
+            hasFormat = true;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (!hasFormat)
+                return std::nullopt;
+            layout.dataBytes = std::min<std::uint64_t>(size, fileSize - offset);
+            return layout;
+        }
+        // Chunks are padded to an even length.
+        offset += size + (size & 1);
+        in.seekg(static_cast<std::streamoff>(offset));
+    }
+    return std::nullopt;
+}
+
+bool isCue(const std::string &path, std::uintmax_t fileSize)
+{
+    if (fileSize > largestCueFile)
         return false;
-    return std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0;
+    const std::optional<WavLayout> layout = readWavLayout(path, fileSize);
+    return layout && layout->seconds() <= longestCueSeconds;
 }
 
 // Each file is decoded once, into the device's format, and decoded again only
@@ -98,7 +167,7 @@ public:
         }
         if (!stamp)
             return nullptr;
-        Mix_Chunk *chunk = hasWavHeader(path) ? m_sdl.LoadWAV(path.c_str()) : nullptr;
+        Mix_Chunk *chunk = isCue(path, stamp->size) ? m_sdl.LoadWAV(path.c_str()) : nullptr;
         m_cues.emplace(path, Cue{*stamp, chunk});
         return chunk;
     }

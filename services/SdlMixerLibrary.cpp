@@ -11,6 +11,28 @@ bool lookUp(void *library, const char *name, Function &function)
     return function != nullptr;
 }
 
+// ALSA's error handler, as its header declares it.
+using AlsaErrorHandler = void (*)(const char *file, int line, const char *function, int error,
+                                  const char *format, ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler handler);
+
+void ignoreAlsaError(const char *, int, const char *, int, const char *, ...) {}
+
+// SDL tries ALSA when there is no sound server, and ALSA prints every failure
+// of that search ("cannot find card '0'", "Unknown PCM default") on standard
+// error unless a handler takes it. Nothing is reported to the pupil, so the
+// handler drops it. The library stays open, as SDL's own later opening of it
+// must find the handler in place.
+void silenceAlsa()
+{
+    void *alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa)
+        return;
+    AlsaSetErrorHandler setHandler = nullptr;
+    if (lookUp(alsa, "snd_lib_error_set_handler", setHandler))
+        setHandler(&ignoreAlsaError);
+}
+
 } // namespace
 
 std::unique_ptr<const SdlMixerLibrary> SdlMixerLibrary::load()
@@ -19,6 +41,7 @@ std::unique_ptr<const SdlMixerLibrary> SdlMixerLibrary::load()
     void *library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!library)
         return nullptr;
+    silenceAlsa();
     auto sdl = std::make_unique<SdlMixerLibrary>();
     // SDL's own functions are found through SDL2_mixer, which depends on it.
     const bool complete = lookUp(library, "SDL_SetHint", sdl->SetHint)

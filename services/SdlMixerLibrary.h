@@ -14,6 +14,7 @@
 struct SdlMixerLibrary
 {
     // Null where the library is not installed: the program is then silent.
+    // Also keeps ALSA, which SDL may try, from printing its failures.
     static std::unique_ptr<const SdlMixerLibrary> load();
 
     decltype(&::SDL_SetHint) SetHint = nullptr;

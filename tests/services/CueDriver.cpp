@@ -7,7 +7,7 @@
 //
 // Output, one line per call: "<command> <cue> <microseconds in the call>
 // <steady clock at the call, microseconds>", and at the end
-// "fine <microseconds spent closing the player>".
+// "fine <microseconds spent closing the player> <peak resident memory, kB>".
 #include "services/Audio.h"
 #include "services/ClockSeededRandom.h"
 #include "services/SdlCuePlayer.h"
@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -33,6 +34,19 @@ long long microsecondsOf(std::chrono::steady_clock::time_point moment)
 {
     using namespace std::chrono;
     return duration_cast<microseconds>(moment.time_since_epoch()).count();
+}
+
+// The most memory the process has held at once, as the kernel counts it.
+long long peakResidentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        long long kilobytes = 0;
+        if (key == "VmHWM:" && status >> kilobytes)
+            return kilobytes;
+    }
+    return -1;
 }
 
 } // namespace
@@ -71,6 +85,7 @@ int main(int argc, char *argv[])
     }
     const auto start = std::chrono::steady_clock::now();
     player.reset();
-    std::cout << "fine " << microsecondsSince(start) << std::endl;
+    const long long closing = microsecondsSince(start);
+    std::cout << "fine " << closing << ' ' << peakResidentKilobytes() << std::endl;
     return 0;
 }

@@ -8,7 +8,8 @@ display, and it is stopped by its PID at the end. The sink's monitor is
 recorded with parec and measured with sox and a 10 ms loudness envelope.
 
 Usage: sound_cues_test.py <frasolino-cue-driver>
-The driver's own folder holds suoni/ with the ten recordings."""
+The driver's own folder holds suoni/ with the ten recordings. Damaged sound
+folders and machines without sound are damaged_sound_folder_test.py's."""
 
 import array
 import os
@@ -271,42 +272,6 @@ def a_second_cue_stops_the_first(server, driver_program, work, folder):
         print(f"      longest silence inside the cut: {10 * longest} ms")
 
 
-def unplayable_files_are_silent(server, driver_program, work, folder):
-    damaged = os.path.join(work, "damaged")
-    suoni = os.path.join(damaged, "suoni")
-    os.makedirs(suoni)
-    with open(os.path.join(folder, "conga.wav"), "rb") as f:
-        whole = f.read()
-    files = {
-        "vuoto": b"",
-        "troncato": whole[:len(whole) // 2],
-        "testata": whole[:30],
-        "nonwav": "Questo non è un suono.\n".encode(),
-    }
-    for name, content in files.items():
-        with open(os.path.join(suoni, name + ".wav"), "wb") as f:
-            f.write(content)
-    shutil.copy(os.path.join(folder, "esatto.wav"), suoni)
-    expected = sum(wav_envelope(os.path.join(suoni, "esatto.wav"), work))
-
-    with Recording(server, os.path.join(work, "damaged.raw")) as rec:
-        driver = Driver(driver_program, server.env, damaged)
-        time.sleep(0.3)
-        for name in ["mancante"] + list(files):
-            in_call, _ = driver.call("suona " + name)
-            check(in_call < CALL_LIMIT_US, f"{name}: the call returns at once ({in_call} us)")
-            time.sleep(0.4)
-        driver.call("suona esatto")
-        time.sleep(1.5)
-        _, code = driver.close()
-    runs = segments(rec.envelope)
-    heard = sum(rec.envelope)
-    check(code == 0, "the driver ends normally after the unplayable files")
-    check(len(runs) == 1 and 0.7 <= heard / expected <= 1.15,
-          f"missing, empty, truncated and non-WAV files are silent, and the next cue plays "
-          f"({len(runs)} runs of sound, {heard / 100:.2f} s)")
-
-
 def a_file_is_read_again_when_it_changes(server, driver_program, work, folder):
     program = os.path.join(work, "late")
     suoni = os.path.join(program, "suoni")
@@ -350,14 +315,25 @@ def a_frozen_server_never_holds_the_caller(server, driver_program):
     print(f"      frozen server: the whole run took {total:.2f} s")
 
 
-def no_server_is_silent(server, driver_program):
-    env = dict(server.env)
-    env["PULSE_SERVER"] = "unix:" + os.path.join(server.work, "nobody-here")
-    driver = Driver(driver_program, env)
-    calls = [driver.call(line)[0] for line in ("suona conga", "esatto", "suona rumorevia", "suona mancante")]
-    closing, code = driver.close()
-    check(max(calls) < CALL_LIMIT_US, f"no server: every call returns at once (longest {max(calls)} us)")
-    check(code == 0 and closing is not None, f"no server: the program ends normally ({code}, closing {closing} us)")
+def sanitized(driver_program):
+    """Whether the driver was built with AddressSanitizer or LeakSanitizer."""
+    with open(driver_program, "rb") as f:
+        image = f.read()
+    return b"__asan_init" in image or b"__lsan_" in image
+
+
+def check_leaks_at_exit(driver_program):
+    """In a sanitizer build every run of the driver ends with a leak check: the
+    sound libraries' own losses (sound-library-leaks.lsan) are left out of it
+    without a word on stderr, anything else fails the run."""
+    if not sanitized(driver_program):
+        return
+    here = os.path.dirname(os.path.abspath(__file__))
+    lsan = [os.environ.get("LSAN_OPTIONS", ""), "print_suppressions=0",
+            "suppressions=" + os.path.join(here, "sound-library-leaks.lsan")]
+    os.environ["LSAN_OPTIONS"] = ":".join(o for o in lsan if o)
+    asan = [os.environ.get("ASAN_OPTIONS", ""), "detect_leaks=1"]
+    os.environ["ASAN_OPTIONS"] = ":".join(o for o in asan if o)
 
 
 def main():
@@ -371,17 +347,15 @@ def main():
         print("skipped: missing " + ", ".join(missing))
         return SKIP
 
+    check_leaks_at_exit(driver_program)
     work = tempfile.mkdtemp(prefix="frasolino-sound-")
     server = SoundServer(work)
     try:
         server.start()
         each_cue_reaches_the_sink(server, driver_program, work, folder)
         a_second_cue_stops_the_first(server, driver_program, work, folder)
-        unplayable_files_are_silent(server, driver_program, work, folder)
         a_file_is_read_again_when_it_changes(server, driver_program, work, folder)
         a_frozen_server_never_holds_the_caller(server, driver_program)
-        server.stop()
-        no_server_is_silent(server, driver_program)
     finally:
         server.stop()
         shutil.rmtree(work, ignore_errors=True)
