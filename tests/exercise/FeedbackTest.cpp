@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QStyleFactory>
+#include <QWindow>
 
 namespace {
 
@@ -72,6 +73,32 @@ private slots:
         QVERIFY(!ex.form->findChild<QWidget *>(QStringLiteral("FRM_ERRORI")));
         QCOMPARE(ex.uscite, 0);
         QVERIFY(!ex.tp.player.cues().contains(QStringLiteral("congafine")));
+    }
+
+    // The error report is open while the pupil answers: during the feedback
+    // second its "mostra classifica" (which would restart the series under
+    // the answer being judged) and its close box are dropped as well.
+    void inputToTheErrorReportDuringFeedbackIsDropped()
+    {
+        Exercise ex(0, std::chrono::milliseconds(30));
+        ex.startSentence(0);
+        ex.click(QStringLiteral("Command8"));
+        auto *report = ex.get(QStringLiteral("FRM_ERRORI"));
+        bool probed = false;
+        QTimer::singleShot(0, ex.form.get(), [&] {
+            probed = true;
+            QTest::mouseClick(report->findChild<QAbstractButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+            report->windowHandle()->close();
+        });
+        ex.click(ex.rightPresses()[0]);
+        QVERIFY(probed);
+        QVERIFY(ex.closer.risultati.isEmpty());
+        QCOMPARE(ex.state.risposte.value(), 1);
+        QVERIFY(report->isVisible());
+        // Once the second is over, the report works again.
+        QTest::mouseClick(report->findChild<QAbstractButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(ex.closer.risultati, QStringList{QStringLiteral("RISULTATO")});
+        QCOMPARE(ex.state.risposte.value(), 0);
     }
 
     // A pupil who double-clicks a wrong answer is charged once.
