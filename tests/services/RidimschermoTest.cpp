@@ -60,6 +60,7 @@ private slots:
     void controlsFollowTheOuterSize();
     void restoringAfterManySizesGivesTheDesignBack();
     void minimizedOrEmptyWindowLeavesControlsAsTheyAre();
+    void controlsStayInsideASmallWindow();
     void aLaterRegistrationReplacesTheFirst();
 };
 
@@ -193,6 +194,12 @@ void RidimschermoTest::minimizedOrEmptyWindowLeavesControlsAsTheyAre()
         r.ridimensiona();
         QCOMPARE(window.label->geometry(), label);
         QCOMPARE(window.label->font().pointSizeF(), points);
+        // Restored, it is placed for the size it has now.
+        window.showNormal();
+        QTRY_VERIFY(!window.isMinimized());
+        const QRect restored = window.label->geometry();
+        r.ridimensiona();
+        QCOMPARE(window.label->geometry(), restored);
     }
     {
         Ridimschermo r;
@@ -210,6 +217,34 @@ void RidimschermoTest::minimizedOrEmptyWindowLeavesControlsAsTheyAre()
         nothingRegistered.adattaschermo();
         QCOMPARE(nothingRegistered.numcontrolli, 0);
     }
+}
+
+// Ratios of outer sizes leave the frame's share unscaled: in a window smaller
+// than its design, a control that reaches the design's edges is cut at the
+// window's edge instead of lying past it. In a larger window it is not cut.
+void RidimschermoTest::controlsStayInsideASmallWindow()
+{
+    Ridimschermo r;
+    QWidget window;
+    window.resize(296, 196);
+    auto *label = new QLabel(QStringLiteral("Tutto"), &window);
+    label->setGeometry(0, 0, 296, 196);
+    r.registra(&window, {label});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showNormal();
+    QTRY_VERIFY(!window.isMaximized());
+    for (const QSize inner : {QSize(96, 60), QSize(40, 30), QSize(600, 400)}) {
+        window.resize(inner);
+        QCoreApplication::processEvents();
+        r.ridimensiona();
+        QVERIFY2(window.rect().contains(label->geometry()),
+                 qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
+    }
+    const QMargins frame = frameOf(window);
+    const double fx = double(window.frameGeometry().width()) / (296 + frame.left() + frame.right());
+    const double fy = double(window.frameGeometry().height()) / (196 + frame.top() + frame.bottom());
+    QVERIFY(near(label->geometry(), QRect(0, 0, qRound(296 * fx), qRound(196 * fy))));
 }
 
 // The window that registers last owns the registration; the first one's
