@@ -9,7 +9,7 @@
 # itself gets it from frasolino_sanitize_test(<name>...) in its folder.
 
 set(FRASOLINO_SANITIZER_ENVIRONMENT
-    "ASAN_OPTIONS=set:detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:halt_on_error=1"
+    "ASAN_OPTIONS=set:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:halt_on_error=1"
     "UBSAN_OPTIONS=set:print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=set:suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0")
 set(FRASOLINO_SANITIZER_REPORT "(ERROR|SUMMARY): [A-Za-z]+Sanitizer" ": runtime error: ")
