@@ -3,6 +3,7 @@
 
 FRASOLINO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 FRASOLINO_BUILD=${FRASOLINO_BUILD:-$FRASOLINO_ROOT/build}
+FRASOLINO_SANITIZE_BUILD=${FRASOLINO_SANITIZE_BUILD:-$FRASOLINO_ROOT/build-sanitize}
 
 frasolino_missing_packages() {
     local pkg
@@ -23,7 +24,20 @@ frasolino_install_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q $missing
 }
 
+# frasolino_build_in <build folder> [cmake options...]
+frasolino_build_in() {
+    local build=$1
+    shift
+    cmake -S "$FRASOLINO_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$build" --parallel "$(nproc)"
+}
+
 frasolino_build() {
-    cmake -S "$FRASOLINO_ROOT" -B "$FRASOLINO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$FRASOLINO_BUILD" --parallel "$(nproc)"
+    frasolino_build_in "$FRASOLINO_BUILD"
+}
+
+# The whole project again with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer, for scripts/test.
+frasolino_build_sanitized() {
+    frasolino_build_in "$FRASOLINO_SANITIZE_BUILD" -DFRASOLINO_SANITIZE=ON
 }

@@ -358,6 +358,7 @@ class PupilRun:
             self.process.wait(timeout=10)
         except subprocess.TimeoutExpired:
             raise Check("FINE did not end the program")
+        check(self.process.returncode == 0, f"the program ended with status {self.process.returncode} after FINE")
 
 
 def main():
@@ -377,7 +378,7 @@ def main():
         if old.endswith(".png"):
             os.remove(os.path.join(args.artefacts, old))
     bank = json.loads(subprocess.run([os.path.join(args.build, "bin", "frasolino-bank"), "--json"],
-                                     check=True, capture_output=True, text=True).stdout)
+                                     check=True, stdout=subprocess.PIPE, text=True).stdout)
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="frasolino-prefix-") as prefix:
         subprocess.run(["cmake", "--install", args.build, "--prefix", prefix], check=True,

@@ -52,7 +52,8 @@ def run_on(session, prefix, artefacts, index):
         whole_screen_window(session, process.pid, size)
         session.screenshot(os.path.join(artefacts, f"{name}-exercise.png"))
         session.click(*exercise.centre(design.EXERCISE["FINE"]))
-        process.wait(timeout=10)
+        if process.wait(timeout=10) != 0:
+            raise AssertionError(f"the program ended with status {process.returncode} after FINE")
     finally:
         if process.poll() is None:
             process.kill()

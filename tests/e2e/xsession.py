@@ -15,6 +15,11 @@ import time
 CONVERT = "/usr/bin/convert" if os.path.exists("/usr/bin/convert") else "convert"
 
 
+# What a program built with FRASOLINO_SANITIZE prints when a sanitizer finds a
+# fault; CTest fails a test of that build whose output holds it.
+SANITIZER_REPORT = re.compile(r"(ERROR|SUMMARY): [A-Za-z]+Sanitizer|: runtime error: ")
+
+
 class Timeout(AssertionError):
     pass
 
@@ -37,6 +42,7 @@ class XSession:
         self.xvfb_args = xvfb_args
         self.folder = tempfile.mkdtemp(prefix="frasolino-x-")
         self.processes = []
+        self.logs = []
         self.env = None
 
     def __enter__(self):
@@ -94,6 +100,7 @@ class XSession:
         log = open(log_path, "w")
         process = subprocess.Popen(command, env=env, stdout=log, stderr=subprocess.STDOUT)
         self.processes.append(process)
+        self.logs.append(log_path)
         return process
 
     def close(self):
@@ -105,6 +112,13 @@ class XSession:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        # A program's log goes to a file, not to the test's output: bring a
+        # sanitizer's report from there to where the test runner sees it.
+        for path in self.logs:
+            with open(path, errors="replace") as log:
+                text = log.read()
+            if SANITIZER_REPORT.search(text):
+                print(f"--- {path}\n{text}--- end of {path}", flush=True)
         # The accessibility bus that D-Bus started for us ends with its bus.
         shutil.rmtree(self.folder, ignore_errors=True)
 
