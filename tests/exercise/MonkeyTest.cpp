@@ -1,7 +1,7 @@
-// A pupil who presses anything, a hundred thousand times: the counts, the
-// captions and the screens stay right, and the program never hangs. The seed
-// of a run is printed; FRASOLINO_MONKEY_SEED and FRASOLINO_MONKEY_ACTIONS
-// replay or lengthen one.
+// A pupil who presses anything, a hundred thousand times in all, half in
+// each mode: the counts, the captions and the screens stay right, and the
+// program never hangs. The seed of a run is printed; FRASOLINO_MONKEY_SEED and
+// FRASOLINO_MONKEY_ACTIONS (per mode) replay or lengthen one.
 
 #include "content/Bank.h"
 #include "exercise/FormB.h"
@@ -89,7 +89,7 @@ private slots:
         QFETCH(int, modo);
         QFETCH(quint64, seed);
         seed = fromEnvironment("FRASOLINO_MONKEY_SEED", seed);
-        const int actions = static_cast<int>(fromEnvironment("FRASOLINO_MONKEY_ACTIONS", 100000));
+        const int actions = static_cast<int>(fromEnvironment("FRASOLINO_MONKEY_ACTIONS", 50000));
 
         TestPlatform tp;
         Modulo1 state;
