@@ -324,13 +324,13 @@ def sanitized(driver_program):
 
 def check_leaks_at_exit(driver_program):
     """In a sanitizer build every run of the driver ends with a leak check: the
-    sound libraries' own losses (sound-library-leaks.lsan) are left out of it
+    sound libraries' own losses (tests/sanitizer/lsan.supp) are left out of it
     without a word on stderr, anything else fails the run."""
     if not sanitized(driver_program):
         return
     here = os.path.dirname(os.path.abspath(__file__))
     lsan = [os.environ.get("LSAN_OPTIONS", ""), "print_suppressions=0",
-            "suppressions=" + os.path.join(here, "sound-library-leaks.lsan")]
+            "suppressions=" + os.path.join(here, "..", "sanitizer", "lsan.supp")]
     os.environ["LSAN_OPTIONS"] = ":".join(o for o in lsan if o)
     asan = [os.environ.get("ASAN_OPTIONS", ""), "detect_leaks=1"]
     os.environ["ASAN_OPTIONS"] = ":".join(o for o in asan if o)
