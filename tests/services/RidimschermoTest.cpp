@@ -236,11 +236,14 @@ void RidimschermoTest::controlsStayInsideASmallWindow()
     QTRY_VERIFY(!window.isMaximized());
     for (const QSize inner : {QSize(96, 60), QSize(40, 30), QSize(600, 400)}) {
         window.resize(inner);
-        QCoreApplication::processEvents();
+        // A window manager may keep a window from getting very small.
+        static_cast<void>(QTest::qWaitFor([&] { return window.size() == inner; }, 1000));
         r.ridimensiona();
         QVERIFY2(window.rect().contains(label->geometry()),
                  qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
     }
+    QTRY_COMPARE(window.size(), QSize(600, 400));
+    r.ridimensiona();
     const QMargins frame = frameOf(window);
     const double fx = double(window.frameGeometry().width()) / (296 + frame.left() + frame.right());
     const double fy = double(window.frameGeometry().height()) / (196 + frame.top() + frame.bottom());
