@@ -329,15 +329,11 @@ def leak_checks(server, driver_program, work, program):
 
 
 def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
+    arguments = cues.driver_arguments(__doc__)
+    if not arguments:
         return 2
-    driver_program = os.path.abspath(sys.argv[1])
-    folder = os.path.join(os.path.dirname(driver_program), "suoni")
-    tools = ["pulseaudio", "pactl", "parec", "sox", "soxi"] + ([] if cues.sanitized(driver_program) else ["valgrind"])
-    missing = [tool for tool in tools if shutil.which(tool) is None]
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
+    driver_program, folder = arguments
+    if cues.missing_tools(cues.SERVER_TOOLS + ([] if cues.sanitized(driver_program) else ["valgrind"])):
         return cues.SKIP
 
     cues.check_leaks_at_exit(driver_program)

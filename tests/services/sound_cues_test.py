@@ -336,15 +336,33 @@ def check_leaks_at_exit(driver_program):
     os.environ["ASAN_OPTIONS"] = ":".join(o for o in asan if o)
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    driver_program = os.path.abspath(sys.argv[1])
-    folder = os.path.join(os.path.dirname(driver_program), "suoni")
-    missing = [tool for tool in ("pulseaudio", "pactl", "parec", "sox", "soxi") if shutil.which(tool) is None]
+SERVER_TOOLS = ["pulseaudio", "pactl", "parec", "sox", "soxi"]
+
+
+def missing_tools(tools):
+    """Prints which of the tools are not installed; true if any is not."""
+    missing = [tool for tool in tools if shutil.which(tool) is None]
     if missing:
         print("skipped: missing " + ", ".join(missing))
+    return bool(missing)
+
+
+def driver_arguments(usage):
+    """The cue driver named on the command line and the sound folder beside
+    it, or None after printing the usage."""
+    if len(sys.argv) != 2:
+        print(usage)
+        return None
+    driver_program = os.path.abspath(sys.argv[1])
+    return driver_program, os.path.join(os.path.dirname(driver_program), "suoni")
+
+
+def main():
+    arguments = driver_arguments(__doc__)
+    if not arguments:
+        return 2
+    driver_program, folder = arguments
+    if missing_tools(SERVER_TOOLS):
         return SKIP
 
     check_leaks_at_exit(driver_program)
