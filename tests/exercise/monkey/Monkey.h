@@ -3,15 +3,15 @@
 #include "monkey/PupilTally.h"
 
 #include <QEventLoop>
-#include <QWindow>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
-#include <QSet>
 #include <QStringList>
+#include <QWindow>
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <random>
 
 class FakeClock;
@@ -95,7 +95,6 @@ private:
     int m_expectedUscite = 0;
     std::optional<std::array<QString, 12>> m_report; // counts shown by the error report
     std::optional<std::pair<QPointer<QWindow>, QPoint>> m_secondClick;
-    QSet<QObject *> m_hooked;
     ulong m_timestamp = 1000;
     QStringList m_recent;
     QString m_failure;
