@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 
@@ -59,7 +60,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::WindowStateChange && watched == m_ridimschermo.finestra)
+        if (event->type() == QEvent::WindowStateChange && watched == m_ridimschermo.finestra
+            && (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized))
             m_ridimschermo.ridimensiona();
         return false;
     }

@@ -172,7 +172,14 @@ void Monkey::clickAt(QWindow *window, QPoint at, bool doubleClick, int afterMs)
     if (target)
         qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
                             static_cast<int>(m_timestamp + 1));
-    m_handlers = handlers;
+    inputReturned(handlers);
+}
+
+// The input of one action has been handled: the exercise-screen handler it
+// started, if any, is over, and a VIA it pressed has drawn its sentence.
+void Monkey::inputReturned(int handlersBefore)
+{
+    m_handlers = handlersBefore;
     if (m_tally.waitingForDraw())
         m_tally.nuovaFrase(labelText(&m_form, QStringLiteral("Label1")).section(QLatin1Char(' '), -1).toInt());
 }
@@ -223,9 +230,7 @@ void Monkey::pressKey()
     qt_handleKeyEvent(target, QEvent::KeyPress, key, {}, QString::fromLatin1(text));
     if (target)
         qt_handleKeyEvent(target, QEvent::KeyRelease, key, {}, QString::fromLatin1(text));
-    m_handlers = handlers;
-    if (m_tally.waitingForDraw())
-        m_tally.nuovaFrase(labelText(&m_form, QStringLiteral("Label1")).section(QLatin1Char(' '), -1).toInt());
+    inputReturned(handlers);
 }
 
 // The close box of the error report or of the grade screen; closing the

@@ -54,6 +54,7 @@ private:
 
     // Actions.
     void clickAt(QWindow *window, QPoint at, bool doubleClick, int afterMs = 1000);
+    void inputReturned(int handlersBefore);
     void clickSomewhere(bool doubleClick);
     void clickButton(QAbstractButton *button, bool doubleClick);
     void pressKey();
