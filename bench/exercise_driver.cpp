@@ -26,7 +26,7 @@
 #include "services/ClockSeededRandom.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
-#include "services/SdlCuePlayer.h"
+#include "services/SystemCuePlayer.h"
 #include "services/SteadyClock.h"
 
 #include <QAbstractButton>
@@ -166,8 +166,8 @@ struct WatchedPlatform
 {
     SteadyClock clock;
     ClockSeededRandom random;
-    SdlCuePlayer sdl;
-    LoggingCuePlayer player{sdl};
+    std::unique_ptr<CuePlayer> system = makeSystemCuePlayer();
+    LoggingCuePlayer player{*system};
     Audio audio{player, random};
     Ridimschermo ridimschermo;
     Platform platform{clock, random, audio, ridimschermo};

@@ -4,8 +4,10 @@
 #include "services/ClockSeededRandom.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
-#include "services/SdlCuePlayer.h"
+#include "services/SystemCuePlayer.h"
 #include "services/SteadyClock.h"
+
+#include <memory>
 
 // Owns the real clock, generator, sound player and scaling service of a run.
 class RealPlatform
@@ -17,7 +19,7 @@ public:
 private:
     SteadyClock m_clock;
     ClockSeededRandom m_random;
-    SdlCuePlayer m_player;
+    std::unique_ptr<CuePlayer> m_player;
     Audio m_audio;
     Ridimschermo m_ridimschermo;
     Platform m_platform;

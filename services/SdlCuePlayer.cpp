@@ -1,6 +1,7 @@
 #include "services/SdlCuePlayer.h"
 
 #include "services/SdlMixerLibrary.h"
+#include "services/SystemCuePlayer.h"
 
 #include <QFile>
 
@@ -373,4 +374,9 @@ void SdlCuePlayer::play(const QString &path)
         m_worker->mailbox->request = std::move(file);
     }
     m_worker->mailbox->changed.notify_all();
+}
+
+std::unique_ptr<CuePlayer> makeSystemCuePlayer()
+{
+    return std::make_unique<SdlCuePlayer>();
 }

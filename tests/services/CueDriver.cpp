@@ -10,7 +10,7 @@
 // "fine <microseconds spent closing the player> <peak resident memory, kB>".
 #include "services/Audio.h"
 #include "services/ClockSeededRandom.h"
-#include "services/SdlCuePlayer.h"
+#include "services/SystemCuePlayer.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     const QString folder = args.size() > 1 ? args.at(1) : QString();
 
     ClockSeededRandom random;
-    auto player = std::make_unique<SdlCuePlayer>();
+    auto player = makeSystemCuePlayer();
     Audio audio(*player, random, folder);
 
     std::string command;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "services/CuePlayer.h"
+
+#include <memory>
+
+// The cue player of the system the program runs on: one per program. Each
+// platform's player source defines it; the build picks the source.
+std::unique_ptr<CuePlayer> makeSystemCuePlayer();
