@@ -61,6 +61,11 @@ QList<int> byCode(const Bank &bank, const BankTable<qint16> Bank::*table, int n,
 }
 
 bool any(const Bank &, const Entry &) { return true; }
+// The proper nouns of the bank are all names of people.
+bool isProprio(const Bank &bank, const Entry &e)
+{
+    return isNome(bank, e) && bank.tiponome[e.f][e.p] == TipoNome::Proprio;
+}
 
 QList<int> lastEntryCategories(const Bank &bank, bool longOnly)
 {
@@ -135,6 +140,16 @@ const Measure makeUp[] = {
          return n;
      },
      {0, 0, 1, 2, 13, 1, 1, 0, 0}},
+    {"sentences whose first noun lies at position 1 to 4",
+     [](const Bank &b) {
+         QList<int> first(numeroFrasiBanca, 0);
+         for (const Entry &e : entries(b))
+             if (isNome(b, e) && first[e.f] == 0)
+                 first[e.f] = e.p;
+         return QList<int>{int(std::count_if(first.begin(), first.end(), [](int p) { return p >= 1 && p <= 4; }))};
+     },
+     {numeroFrasiBanca}},
+    {"proper nouns by animacy", [](const Bank &b) { return byCode(b, &Bank::animato, 2, isProprio); }, {0, 11}},
     {"elided entries per category 1..9",
      [](const Bank &b) {
          QList<int> n(Categoria::Ultima, 0);
@@ -237,6 +252,19 @@ private slots:
             QVERIFY2(words.split(QLatin1Char(' ')).size() <= 3, qPrintable(where(e)));
             QVERIFY2(!words.contains(QStringLiteral("  ")), qPrintable(where(e)));
         }
+    }
+
+    // Apart from the verb forms, the entries of several words are these five.
+    void severalWordEntriesBesideVerbs()
+    {
+        QStringList texts;
+        for (const Entry &e : entries(*m_bank))
+            if (parole(*m_bank, e).contains(QLatin1Char(' ')) && categoria(*m_bank, e) != Categoria::Verbo)
+                texts << parole(*m_bank, e);
+        texts.sort();
+        QCOMPARE(texts, (QStringList{QStringLiteral("a lungo."), QStringLiteral("di fronte alle"),
+                                     QStringLiteral("il quale"), QStringLiteral("il quale"),
+                                     QStringLiteral("più sensibili")}));
     }
 
     void knownRowsAreWordForWord_data()

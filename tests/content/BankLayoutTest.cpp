@@ -60,18 +60,25 @@ private slots:
         }
     }
 
-    // Column 0 holds only the count; noun codes sit on nouns alone; every cell
-    // of the rows beyond the bank stays unset.
+    // Column 0 holds only the count; noun codes sit on nouns alone; the cells
+    // past a sentence's end are filler; every cell of the rows beyond the bank
+    // stays unset.
     void unsetCellsStayUnset()
     {
         for (int f = 0; f < numeroFrasiBanca; ++f) {
             QVERIFY(m_bank->categoria[f][0].has_value());
             QVERIFY(!m_bank->parola[f][0].has_value());
             QVERIFY(attributesUnset(f, 0));
+            const int n = m_bank->categoria[f][0].value_or(0);
             for (int p = 1; p <= bankPositions; ++p) {
+                const QString where = QStringLiteral("row %1 position %2").arg(f).arg(p);
                 QVERIFY(m_bank->parola[f][p].has_value());
                 if (m_bank->categoria[f][p] != Categoria::Nome)
-                    QVERIFY2(attributesUnset(f, p), qPrintable(QStringLiteral("row %1 position %2").arg(f).arg(p)));
+                    QVERIFY2(attributesUnset(f, p), qPrintable(where));
+                // Past the last word every cell is filler.
+                if (p > n)
+                    QVERIFY2(m_bank->parola[f][p]->isEmpty() && m_bank->categoria[f][p] == Categoria::Nessuna,
+                             qPrintable(where));
             }
         }
         for (int f = numeroFrasiBanca; f < bankRows; ++f) {
