@@ -107,7 +107,7 @@ private slots:
         const QRect small = via->geometry();
         ex.form->resize(350, 500);
         QApplication::processEvents();
-        QVERIFY2(qAbs(via->x() * 2 - small.x()) <= 4, qPrintable(QStringLiteral("%1 %2 %3 %4").arg(via->x()).arg(small.x()).arg(ex.form->frameGeometry().width()).arg(ex.form->width())));
+        QVERIFY(qAbs(via->x() * 2 - small.x()) <= 4);
         QVERIFY(qAbs(via->width() * 2 - small.width()) <= 4);
         QCOMPARE(via->y(), small.y());
         QWidget other;

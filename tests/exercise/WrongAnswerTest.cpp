@@ -65,15 +65,19 @@ private slots:
         QTest::addColumn<int>("category"); // of the word asked
         QTest::addColumn<int>("step");     // index into the word's right presses
         QTest::addColumn<int>("slot");     // errorivoce slot charged
-        QTest::newRow("PARTE VARIABILE on an invariable word") << int(Categoria::Preposizione) << 0 << 10;
-        QTest::newRow("PARTE  INVARIABILE on a variable word") << int(Categoria::Verbo) << 0 << 11;
-        QTest::newRow("part of speech of a noun") << int(Categoria::Nome) << 1 << 2;
-        QTest::newRow("part of speech of an article") << int(Categoria::Articolo) << 1 << 1;
-        QTest::newRow("part of speech of a preposition") << int(Categoria::Preposizione) << 1 << 7;
-        QTest::newRow("kind of a noun") << int(Categoria::Nome) << 2 << 2;
-        QTest::newRow("animacy of a noun") << int(Categoria::Nome) << 3 << 2;
-        QTest::newRow("gender of a noun") << int(Categoria::Nome) << 4 << 2;
-        QTest::newRow("number of a noun") << int(Categoria::Nome) << 5 << 2;
+        // The words of sentence 0 before the one asked are answered right
+        // first: the wrong answer is the 9th, 17th, 4th ... of the series,
+        // and one wrong in 9 shows "11".
+        QTest::addColumn<QString>("percentuale");
+        QTest::newRow("PARTE VARIABILE on an invariable word") << int(Categoria::Preposizione) << 0 << 10 << "11";
+        QTest::newRow("PARTE  INVARIABILE on a variable word") << int(Categoria::Verbo) << 0 << 11 << "5";
+        QTest::newRow("part of speech of a noun") << int(Categoria::Nome) << 1 << 2 << "25";
+        QTest::newRow("part of speech of an article") << int(Categoria::Articolo) << 1 << 1 << "50";
+        QTest::newRow("part of speech of a preposition") << int(Categoria::Preposizione) << 1 << 7 << "10";
+        QTest::newRow("kind of a noun") << int(Categoria::Nome) << 2 << 2 << "20";
+        QTest::newRow("animacy of a noun") << int(Categoria::Nome) << 3 << 2 << "16";
+        QTest::newRow("gender of a noun") << int(Categoria::Nome) << 4 << 2 << "14";
+        QTest::newRow("number of a noun") << int(Categoria::Nome) << 5 << 2 << "12";
     }
 
     void wrongAnswerChargesItsSlotAndKeepsTheQuestion()
@@ -81,6 +85,7 @@ private slots:
         QFETCH(int, category);
         QFETCH(int, step);
         QFETCH(int, slot);
+        QFETCH(QString, percentuale);
         Exercise ex;
         const auto [f, p] = ex.findWord(category);
         ex.startSentence(f);
@@ -102,7 +107,7 @@ private slots:
         QCOMPARE(ex.state.risposte.value(), before + 1);
         QCOMPARE(ex.text(QStringLiteral("Lerrori")), QStringLiteral("1"));
         QCOMPARE(ex.text(QStringLiteral("Lrisposte")), QString::number(before + 1));
-        QCOMPARE(ex.text(QStringLiteral("Lpercentuale")), QString::number(100 / (before + 1)));
+        QCOMPARE(ex.text(QStringLiteral("Lpercentuale")), percentuale);
         QCOMPARE(ex.tp.player.cues(), QStringList{QStringLiteral("sbagliato1")});
         QCOMPARE(ex.background(), paleGreen);
         QCOMPARE(ex.text(QStringLiteral("gratifica")), QString());
