@@ -28,6 +28,8 @@ private slots:
     void standingsShowEveryLevelsCount();
     void viewingFromTheReportGradesNothing();
     void proseguiStartsTheNextSeries();
+    void textsKeepTheirDesignedLook_data();
+    void textsKeepTheirDesignedLook();
     void closingAnotherWayAlsoStartsTheNextSeries_data();
     void closingAnotherWayAlsoStartsTheNextSeries();
     void rowsLineUpAndTextsFit();
@@ -190,10 +192,13 @@ void ClassificaformTest::viewingFromTheReportGradesNothing()
 }
 
 // Shown modally, as the callers show it: PROSEGUI ends exec() with the
-// series counters at 0 and the series timed from now.
+// series counters at 0 and the series timed from now; the run's counts per
+// kind of question stay.
 void ClassificaformTest::proseguiStartsTheNextSeries()
 {
     m_state.errori = 3;
+    m_state.errorivoce[2] = 2;
+    m_state.errorivoce[11] = 1;
     const auto screen = endSeries(2);
     m_test->clock.advance(4.5);
     auto *prosegui = screen->findChild<QPushButton *>(QStringLiteral("Command1"));
@@ -206,6 +211,45 @@ void ClassificaformTest::proseguiStartsTheNextSeries()
     QVERIFY(m_state.risposte.isSet() && m_state.errori.isSet());
     QCOMPARE(m_state.inizioserie, m_test->clock.seconds());
     QCOMPARE(m_state.contasufficiente.value(), 1);
+    for (int k = 0; k < int(m_state.errorivoce.size()); ++k)
+        QCOMPARE(m_state.errorivoce[k].value(), k == 2 ? 2 : k == 11 ? 1 : 0);
+}
+
+void ClassificaformTest::textsKeepTheirDesignedLook_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour"); // invalid: the default text colour
+    const QColor red(0xFF0000);
+    QTest::newRow("level caption") << "Label5" << "livello raggiunto nell'ultima serie di domande" << 13.5 << false
+                                   << QColor();
+    QTest::newRow("result") << "RISULTATO" << "buono!" << 26.25 << true << QColor(0x0000FF);
+    QTest::newRow("record notice") << "LbNuovoRecord" << "" << 29.25 << true << red;
+    QTest::newRow("best time caption") << "Label2" << "tempo migliore" << 12.0 << true << QColor();
+    QTest::newRow("best time") << "LbTrecord" << "200" << 21.75 << true << red;
+    QTest::newRow("seconds caption") << "Label1" << "secondi" << 12.0 << true << red;
+}
+
+// Captions, font and text colour as designed, on a graded screen.
+void ClassificaformTest::textsKeepTheirDesignedLook()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
+    const auto screen = endSeries(3);
+    QLabel *l = screen->findChild<QLabel *>(name);
+    QVERIFY(l);
+    QCOMPARE(l->text(), caption);
+    QCOMPARE(l->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(l->font().pointSizeF(), points);
+    QCOMPARE(l->font().bold(), bold);
+    QVERIFY(!l->font().italic());
+    const QColor want = colour.isValid() ? colour : QApplication::palette().color(QPalette::WindowText);
+    QCOMPARE(l->palette().color(QPalette::WindowText), want);
 }
 
 void ClassificaformTest::closingAnotherWayAlsoStartsTheNextSeries_data()
