@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(ex.state.posizione, p);
         // The run's count, since the words before may end a series.
         const Tally &charged = ex.state.errorivoce[wrong == QLatin1String("Com10") ? 10 : 11];
-        QVERIFY(!charged.isSet());
+        QCOMPARE(charged.value(), 0);
 
         ex.click(wrong);
         QCOMPARE(charged.value(), 1);

@@ -53,8 +53,8 @@ private slots:
         QVERIFY(ex.shown(QStringLiteral("VIA")));
         ex.tp.random.script = {20.5 / 26, 5.5 / 26};
         ex.click(QStringLiteral("VIA"));
-        QVERIFY(ex.tp.random.script.empty());
         QCOMPARE(ex.state.numfrase, 5);
+        QVERIFY(ex.tp.random.script.empty());
         QCOMPARE(ex.text(QStringLiteral("Label1")), QStringLiteral("domanda n° 5"));
         QCOMPARE(ex.text(QStringLiteral("Lbmostra1")), ex.bank.parola[5][1].value_or(QString()));
         QCOMPARE(ex.text(QStringLiteral("AVVISO")),
