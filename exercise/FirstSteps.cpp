@@ -15,7 +15,6 @@
 
 using ExerciseModel::Outcome;
 using ExerciseModel::Step;
-using ExerciseModel::WordEnd;
 
 namespace {
 
@@ -92,12 +91,8 @@ void FormB::com_Click(int index)
         m_state.soluzione = outcome.soluzione.value_or(m_state.soluzione);
     } else {
         showConfirmation(outcome, pressed);
-        m_state.posizione = outcome.posizione;
         updateWordTime();
-        if (outcome.wordEnd == WordEnd::sentenceDone)
-            frasecompletata();
-        else
-            prossimaparola();
+        finishWord(outcome);
     }
     restoreFocus();
 }

@@ -100,7 +100,7 @@ private:
     void variabilityStep(int code);
     void nounStep(ExerciseModel::Step step, int index);
     void wrongAnswer(const ExerciseModel::Outcome &outcome);
-    void finishWord(const ExerciseModel::Outcome &outcome);
+    void finishWord(const ExerciseModel::Outcome &outcome); // after a word's last answer
     void showConfirmation(const ExerciseModel::Outcome &outcome, const ColourButton *pressed);
     void updateWordTime();
 

@@ -24,7 +24,7 @@ struct Modulo1
 {
     qint16 modo = static_cast<qint16>(Mode::complete);
     int numerofrasi = 0;
-    std::array<int, 101> frasiusate{}; // 1 once a sentence has been presented
+    std::array<int, bankRows> frasiusate{}; // 1 once a sentence has been presented
     int numfrase = 0;
     int posizione = 0;
     int soluzione = 0;  // code the current step expects

@@ -64,8 +64,8 @@ void FormB::nounStep(Step step, int index)
     restoreFocus();
 }
 
-// The move after a noun's number: to the next word in a complete analysis, to
-// the next noun in nouns-only mode, or to the end of the sentence.
+// The move after a word's last answer: to the next word, or after a noun in
+// nouns-only mode to the next noun, or to the end of the sentence.
 void FormB::finishWord(const Outcome &outcome)
 {
     if (outcome.recolourWords) {
