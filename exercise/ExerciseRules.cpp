@@ -8,35 +8,35 @@
 
 namespace ExerciseRules {
 
-int percentualeErrori(int errori, int risposte)
+int errorPercentage(int errori, int risposte)
 {
     if (risposte <= 0)
         return 0;
     return static_cast<int>(std::floor(static_cast<double>(errori) / static_cast<double>(risposte) * 100.0));
 }
 
-int secondiTrascorsi(double dall, double ora)
+int elapsedSeconds(double from, double now)
 {
-    return static_cast<int>(std::floor(std::max(0.0, ora - dall)));
+    return static_cast<int>(std::floor(std::max(0.0, now - from)));
 }
 
-int numeroParole(const Bank &bank, int f)
+int wordCount(const Bank &bank, int f)
 {
-    return std::clamp(categoriaDi(bank, f, 0), 0, bankPositions);
+    return std::clamp(categoryAt(bank, f, 0), 0, bankPositions);
 }
 
-int categoriaDi(const Bank &bank, int f, int p)
+int categoryAt(const Bank &bank, int f, int p)
 {
     if (f < 0 || f >= bankRows || p < 0 || p > bankPositions)
         return Categoria::Nessuna;
     return bank.categoria[f][p].value_or(Categoria::Nessuna);
 }
 
-std::optional<int> prossimoNome(const Bank &bank, int f, int dopo)
+std::optional<int> nextNoun(const Bank &bank, int f, int after)
 {
-    const int n = numeroParole(bank, f);
-    for (int p = dopo + 1; p <= n; ++p) {
-        if (categoriaDi(bank, f, p) == Categoria::Nome)
+    const int n = wordCount(bank, f);
+    for (int p = after + 1; p <= n; ++p) {
+        if (categoryAt(bank, f, p) == Categoria::Nome)
             return p;
     }
     return std::nullopt;

@@ -8,19 +8,19 @@ struct Bank;
 namespace ExerciseRules {
 
 // Share of wrong answers in percent, rounded down; risposte is at least 1.
-int percentualeErrori(int errori, int risposte);
+int errorPercentage(int errori, int risposte);
 
 // Whole seconds between two clock readings, rounded down, never negative.
-int secondiTrascorsi(double dall, double ora);
+int elapsedSeconds(double from, double now);
 
-// The first noun of sentence f after position `dopo`, up to the sentence's
+// The first noun of sentence f after position `after`, up to the sentence's
 // word count; none when no noun follows.
-std::optional<int> prossimoNome(const Bank &bank, int f, int dopo);
+std::optional<int> nextNoun(const Bank &bank, int f, int after);
 
 // The word count of sentence f (column 0 of categoria).
-int numeroParole(const Bank &bank, int f);
+int wordCount(const Bank &bank, int f);
 
 // The category of the entry at (f, p); 0 for a cell that holds none.
-int categoriaDi(const Bank &bank, int f, int p);
+int categoryAt(const Bank &bank, int f, int p);
 
 } // namespace ExerciseRules

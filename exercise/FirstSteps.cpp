@@ -1,9 +1,9 @@
 // The first two questions about every word: variable or invariable part of
-// speech (Com10, Com11), then the part of speech itself (Com 1 to 9).
+// speech (Com10, Com11), then the part of speech itself (Com 1 to 9). What an
+// answer means is the exercise model's; these handlers show it.
 
 #include "exercise/FormB.h"
 
-#include "content/Codes.h"
 #include "exercise/AutoSizeLabel.h"
 #include "exercise/ExerciseRules.h"
 #include "exercise/Modulo1.h"
@@ -13,64 +13,55 @@
 #include "services/ColourButton.h"
 #include "services/Platform.h"
 
-// One row per button of the first step.
-struct FirstStep
-{
-    int codice;                    // stored in risposta; also the button's index in Com
-    bool (*giusta)(int categoria); // the word's category makes this answer right
-    int altro;                     // the other button of the step
-    int prima;                     // part-of-speech buttons offered next
-    int ultima;
-    const char *conferma;          // caption of display 1
-    int slotErrore;                // errorivoce slot of a wrong press
-};
+using ExerciseModel::Outcome;
+using ExerciseModel::Step;
 
 namespace {
 
-constexpr FirstStep com10{Risposta::ParteVariabile, isVariabile, Risposta::ParteInvariabile,
-                          Categoria::Articolo, Categoria::Verbo, "Parte variabile", Risposta::ParteVariabile};
-constexpr FirstStep com11{Risposta::ParteInvariabile, isInvariabile, Risposta::ParteVariabile,
-                          Categoria::Avverbio, Categoria::Esclamazione, "Parte invariabile",
-                          Risposta::ParteInvariabile};
-
-const QColor rosaErrore(0xFFC0C0);
-const QColor verdeDopoErrore(0xC0FFC0);
+const QColor errorPink(0xFFC0C0);
+const QColor greenAfterError(0xC0FFC0);
 
 } // namespace
 
 void FormB::Com10_Click()
 {
-    primoPasso(com10);
+    variabilityStep(Risposta::ParteVariabile);
 }
 
 void FormB::Com11_Click()
 {
-    primoPasso(com11);
+    variabilityStep(Risposta::ParteInvariabile);
 }
 
-void FormB::primoPasso(const FirstStep &step)
+void FormB::variabilityStep(int code)
 {
     const HandlerGate::Pass pass = m_gate.enter();
     if (!pass)
         return;
+    const Outcome outcome = ExerciseModel::answer(m_state, Step::variability, code);
+    if (!outcome.accepted)
+        return;
     azzerapulsanti();
-    s.risposta = step.codice;
-    ColourButton *premuto = Com[static_cast<std::size_t>(step.codice)];
-    if (step.giusta(ExerciseRules::categoriaDi(s.bank, s.numfrase, s.posizione))) {
+    m_state.risposta = code;
+    if (outcome.right) {
+        ColourButton *pressed = Com[static_cast<std::size_t>(code)];
         m_platform.audio.suonaesatto(QStringLiteral("esatto"));
-        flash(QStringLiteral("Bravo !"));
-        premuto->setEnabled(false);
-        premuto->hide();
-        Com[static_cast<std::size_t>(step.altro)]->hide();
-        mostraPartiDelDiscorso(step.prima, step.ultima);
-        aggiornaTempoParola();
+        flash(outcome.feedback);
+        pressed->setEnabled(false);
+        pressed->hide();
+        for (int other : ExerciseModel::variabilityCodes) {
+            if (other != code)
+                Com[static_cast<std::size_t>(other)]->hide();
+        }
+        showPartsOfSpeech(outcome.firstPart, outcome.lastPart);
+        updateWordTime();
         aggiornastatistiche();
-        segnaConferma(1, QString::fromUtf8(step.conferma), premuto);
+        showConfirmation(outcome, pressed);
     } else {
-        rispostaSbagliata(step.slotErrore);
-        mostraPartiDelDiscorso(1, 0);
+        wrongAnswer(outcome);
+        showPartsOfSpeech(outcome.firstPart, outcome.lastPart);
     }
-    rimettiFuoco();
+    restoreFocus();
 }
 
 void FormB::com_Click(int index)
@@ -78,63 +69,63 @@ void FormB::com_Click(int index)
     const HandlerGate::Pass pass = m_gate.enter();
     if (!pass)
         return;
-    s.risposta = index;
-    if (s.risposta != s.soluzione) {
-        rispostaSbagliata(s.soluzione);
-        rimettiFuoco();
+    const Outcome outcome = ExerciseModel::answer(m_state, Step::partOfSpeech, index);
+    if (!outcome.accepted)
+        return;
+    m_state.risposta = index;
+    if (!outcome.right) {
+        wrongAnswer(outcome);
+        restoreFocus();
         return;
     }
-    ColourButton *premuto = Com[static_cast<std::size_t>(index)];
+    ColourButton *pressed = Com[static_cast<std::size_t>(index)];
     m_platform.audio.suonaesatto(QStringLiteral("esatto"));
-    flash(QStringLiteral("bravo!"));
+    flash(outcome.feedback);
     aggiornastatistiche();
-    if (index == Categoria::Nome) {
-        for (ColourButton *button : gruppo(GruppoNome::art))
+    if (outcome.next == Step::nounKind) {
+        for (ColourButton *button : buttonsOf(Step::nounKind))
             button->show();
-        mostraPartiDelDiscorso(1, 0);
-        s.tipoerrore = s.soluzione;
-        segnaConferma(2, QStringLiteral("Nome"), premuto);
-        s.soluzione = s.bank.tiponome[s.numfrase][s.posizione].value_or(0);
+        showPartsOfSpeech(outcome.firstPart, outcome.lastPart);
+        m_state.tipoerrore = outcome.tipoerrore.value_or(m_state.tipoerrore);
+        showConfirmation(outcome, pressed);
+        m_state.soluzione = outcome.soluzione.value_or(m_state.soluzione);
     } else {
-        segnaConferma(2, premuto->text(), premuto);
-        ++s.posizione;
-        aggiornaTempoParola();
-        if (s.posizione > ExerciseRules::numeroParole(s.bank, s.numfrase))
-            frasecompletata();
-        else
-            prossimaparola();
+        showConfirmation(outcome, pressed);
+        updateWordTime();
+        finishWord(outcome);
     }
-    rimettiFuoco();
+    restoreFocus();
 }
 
 // A wrong answer, the same at every step: the pink second, then the pale
 // green background that stays, the charge and the count. The question stays.
-void FormB::rispostaSbagliata(int slot)
+void FormB::wrongAnswer(const Outcome &outcome)
 {
-    setSfondo(rosaErrore);
+    setBackground(errorPink);
     m_platform.audio.suona(QStringLiteral("sbagliato1"));
-    flash(QStringLiteral("No riprova"));
-    setSfondo(verdeDopoErrore);
-    if (slot >= 0 && slot < static_cast<int>(s.errorivoce.size()))
-        s.errorivoce[static_cast<std::size_t>(slot)].add();
-    s.errori.add();
+    flash(outcome.feedback);
+    setBackground(greenAfterError);
+    if (outcome.errorSlot >= 0 && outcome.errorSlot < static_cast<int>(m_state.errorivoce.size()))
+        m_state.errorivoce[static_cast<std::size_t>(outcome.errorSlot)].add();
+    m_state.errori.add();
     aggiornastatistiche();
 }
 
-// Summary label k takes the confirmed answer in the pressed button's colour.
-void FormB::segnaConferma(int k, const QString &text, const ColourButton *pressed)
+// The summary label of a right answer takes its text in the pressed button's
+// colour.
+void FormB::showConfirmation(const Outcome &outcome, const ColourButton *pressed)
 {
-    QLabel *summary = display[static_cast<std::size_t>(k)];
-    summary->setText(text);
+    QLabel *summary = display[static_cast<std::size_t>(outcome.summary)];
+    summary->setText(outcome.summaryText);
     QPalette pal = summary->palette();
     pal.setColor(QPalette::Window, pressed->face());
     summary->setPalette(pal);
     summary->show();
-    ScreenReader::descriviConferma(summary, k);
+    ScreenReader::descriviConferma(summary, outcome.summary);
 }
 
-void FormB::aggiornaTempoParola()
+void FormB::updateWordTime()
 {
     MOSTRATEMPO->setText(
-        QString::number(ExerciseRules::secondiTrascorsi(s.iniziotempo, m_platform.clock.seconds())));
+        QString::number(ExerciseRules::elapsedSeconds(m_state.iniziotempo, m_platform.clock.seconds())));
 }

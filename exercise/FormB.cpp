@@ -37,12 +37,12 @@ void bindArray(const QWidget *screen, std::array<T *, N> &elements, const QStrin
 } // namespace
 
 FormB::FormB(Modulo1 &state, Platform &platform, QWidget *parent)
-    : QWidget(parent), s(state), m_platform(platform), m_uscita([] { QCoreApplication::exit(0); })
+    : QWidget(parent), m_state(state), m_platform(platform), m_uscita([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("FormB"));
     setWindowTitle(QString::fromUtf8(FormBDesign::caption));
     setAutoFillBackground(true);
-    setSfondo(QColor(FormBDesign::background));
+    setBackground(QColor(FormBDesign::background));
     resize(twipsToPixels(FormBDesign::clientWidth), twipsToPixels(FormBDesign::clientHeight));
     buildControls(FormBDesign::controls(), this);
     bindControls();
@@ -52,8 +52,8 @@ FormB::FormB(Modulo1 &state, Platform &platform, QWidget *parent)
 
 FormB::~FormB()
 {
-    delete m_errori.data();
-    delete m_aiuto.data();
+    delete m_errorReport.data();
+    delete m_help.data();
 }
 
 void FormB::setUscita(std::function<void()> uscita)
@@ -99,20 +99,20 @@ void FormB::connectControls()
     const auto onPress = [this](ColourButton *button, auto handler) {
         connect(button, &QAbstractButton::pressed, this, [this, button] {
             if (m_gate.busy())
-                m_pressioniScartate.insert(button);
+                m_droppedPresses.insert(button);
             else
-                m_pressioniScartate.remove(button);
+                m_droppedPresses.remove(button);
         });
         connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
-            if (m_pressioniScartate.remove(button) || button->isHidden())
+            if (m_droppedPresses.remove(button) || button->isHidden())
                 return;
             handler();
         });
     };
     onPress(VIA, [this] { VIA_Click(); });
-    onPress(Com[10], [this] { Com10_Click(); });
-    onPress(Com[11], [this] { Com11_Click(); });
-    for (int i = 1; i <= 9; ++i)
+    onPress(Com[Risposta::ParteVariabile], [this] { Com10_Click(); });
+    onPress(Com[Risposta::ParteInvariabile], [this] { Com11_Click(); });
+    for (int i = Categoria::Prima; i <= Categoria::Ultima; ++i)
         onPress(Com[i], [this, i] { com_Click(i); });
     for (int i = 1; i <= 3; ++i)
         onPress(art[i], [this, i] { art_Click(i); });
@@ -140,22 +140,22 @@ void FormB::Form_Load()
     }
     m_platform.ridimschermo.registra(this, scaled);
     AVVISO->setText(QStringLiteral("Clicca sul tasto VIA per partire"));
-    s.temporecord = 200;
-    s.risposte = 0;
-    s.errori = 0;
-    s.cronometro = false;
-    abilitaPartiDelDiscorso(false);
+    m_state.temporecord = 200;
+    m_state.risposte = 0;
+    m_state.errori = 0;
+    m_state.cronometro = false;
+    enablePartsOfSpeech(false);
     for (int i = 1; i <= 3; ++i)
         art[i]->hide();
-    Com[10]->setEnabled(false);
-    Com[11]->setEnabled(false);
-    s.maxrisposte = 20;
-    s.numerofrasi = numeroFrasiBanca;
-    caricafrasi(s.bank);
+    for (int k : ExerciseModel::variabilityCodes)
+        Com[static_cast<std::size_t>(k)]->setEnabled(false);
+    m_state.maxrisposte = 20;
+    m_state.numerofrasi = numeroFrasiBanca;
+    caricafrasi(m_state.bank);
     azzerapulsanti();
     m_platform.audio.suona(QStringLiteral("premivia"));
     Timer1->start();
-    rimettiFuoco();
+    restoreFocus();
 }
 
 void FormB::resizeEvent(QResizeEvent *event)
@@ -178,7 +178,7 @@ void FormB::closeEvent(QCloseEvent *event)
     m_uscita();
 }
 
-void FormB::setSfondo(QColor colour)
+void FormB::setBackground(QColor colour)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour);
@@ -187,12 +187,14 @@ void FormB::setSfondo(QColor colour)
 
 // After every step the keyboard focus goes to the first button the pupil can
 // press now: the first of the answer group on screen, or VIA.
-void FormB::rimettiFuoco()
+void FormB::restoreFocus()
 {
-    std::vector<ColourButton *> order{Com[10], Com[11]};
-    order.insert(order.end(), Com.begin() + 1, Com.begin() + 10);
-    for (GruppoNome g : {GruppoNome::art, GruppoNome::Masfem, GruppoNome::Singplu, GruppoNome::xy}) {
-        const auto buttons = gruppo(g);
+    std::vector<ColourButton *> order;
+    for (int k : ExerciseModel::variabilityCodes)
+        order.push_back(Com[static_cast<std::size_t>(k)]);
+    order.insert(order.end(), Com.begin() + Categoria::Prima, Com.begin() + Categoria::Ultima + 1);
+    for (ExerciseModel::Step step : ExerciseModel::nounSteps) {
+        const auto buttons = buttonsOf(step);
         order.insert(order.end(), buttons.begin(), buttons.end());
     }
     order.push_back(VIA);
@@ -205,17 +207,23 @@ void FormB::rimettiFuoco()
     }
 }
 
-std::span<ColourButton *const> FormB::gruppo(GruppoNome g) const
+std::span<ColourButton *const> FormB::buttonsOf(ExerciseModel::Step step) const
 {
-    switch (g) {
-    case GruppoNome::art:
+    using ExerciseModel::Step;
+    switch (step) {
+    case Step::nounKind:
         return {art.begin() + 1, art.end()};
-    case GruppoNome::Masfem:
+    case Step::animacy:
         return {Masfem.begin() + 1, Masfem.end()};
-    case GruppoNome::Singplu:
+    case Step::gender:
         return {Singplu.begin() + 1, Singplu.end()};
-    case GruppoNome::xy:
+    case Step::number:
         return {xy.begin() + 1, xy.end()};
+    case Step::waiting:
+    case Step::variability:
+    case Step::partOfSpeech:
+    case Step::sentenceDone:
+        break;
     }
     return {};
 }

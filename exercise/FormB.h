@@ -12,17 +12,21 @@
 // An answer travels like this: a click (mouse, key or accessibility action)
 // reaches a handler through a connection that ignores hidden buttons and
 // clicks whose press came while a handler ran; the handler passes the
-// HandlerGate, or is dropped while another handler runs;
-// it compares the button's code with `soluzione`, plays a cue through
-// platform.audio, shows the feedback for platform.feedbackWait in `flash`,
-// counts the answer in `aggiornastatistiche` (the twentieth answer opens the
-// grade screen modally from there) and moves the step on. The first two steps
-// walk one table each (FirstSteps.cpp), the four noun steps another
-// (NounSteps.cpp); the sentence draw and the move between words are the
+// HandlerGate, or is dropped while another handler runs; it asks the exercise
+// model (ExerciseModel.h) what the press means in its step, plays a cue
+// through platform.audio, shows the feedback for platform.feedbackWait in
+// `flash`, counts the answer in `aggiornastatistiche` (the twentieth answer
+// opens the grade screen modally from there) and applies the rest of the
+// outcome: the next group, the summary label, the move to the next word. The
+// handlers of the first two steps are FirstSteps.cpp, those of the four noun
+// steps NounSteps.cpp; the sentence draw and the move between words are the
 // question cycle (QuestionCycle.cpp); counters, clock and the bar's commands
 // are Statistics.cpp. Seams: platform.clock (monotonic seconds),
 // platform.random, platform.audio, platform.feedbackWait, setUscita.
 
+#include "content/Bank.h"
+#include "content/Codes.h"
+#include "exercise/ExerciseModel.h"
 #include "exercise/HandlerGate.h"
 
 #include <QPointer>
@@ -40,13 +44,8 @@ class FRM_ERRORI;
 class Formaiuto;
 class QLabel;
 class QTimer;
-struct FirstStep;
 struct Modulo1;
-struct NounStep;
 struct Platform;
-
-// The answer-button groups of the noun steps, in the order they are asked.
-enum class GruppoNome { art, Masfem, Singplu, xy };
 
 class FormB : public QWidget
 {
@@ -91,43 +90,44 @@ private:
     void classifica(qint16 e);
     void prossimaparola();
     void frasecompletata();
-    void estraiFrase();
-    void mostraFrase();
-    void coloraParola(int i, QColor colour);
-    void mostraPartiDelDiscorso(int prima, int ultima);
-    void abilitaPartiDelDiscorso(bool enabled);
+    void drawSentence();
+    void showSentence();
+    void colourWord(int i, QColor colour);
+    void showPartsOfSpeech(int first, int last);
+    void enablePartsOfSpeech(bool enabled);
 
-    // Steps.
-    void primoPasso(const FirstStep &step);
-    void passoNome(const NounStep &step, int index);
-    void rispostaSbagliata(int slot);
-    void parolaFinita();
-    void segnaConferma(int k, const QString &text, const ColourButton *pressed);
-    void aggiornaTempoParola();
+    // Steps: each handler applies the model's outcome to the widgets.
+    void variabilityStep(int code);
+    void nounStep(ExerciseModel::Step step, int index);
+    void wrongAnswer(const ExerciseModel::Outcome &outcome);
+    void finishWord(const ExerciseModel::Outcome &outcome); // after a word's last answer
+    void showConfirmation(const ExerciseModel::Outcome &outcome, const ColourButton *pressed);
+    void updateWordTime();
 
     // Scores and clock.
     void aggiornastatistiche();
 
-    void setSfondo(QColor colour);
-    void rimettiFuoco();
-    std::span<ColourButton *const> gruppo(GruppoNome g) const;
+    void setBackground(QColor colour);
+    void restoreFocus();
+    // The answer buttons of a noun step; none for the other steps.
+    std::span<ColourButton *const> buttonsOf(ExerciseModel::Step step) const;
 
-    Modulo1 &s;
+    Modulo1 &m_state;
     Platform &m_platform;
     HandlerGate m_gate;
-    QSet<const QAbstractButton *> m_pressioniScartate; // pressed while a handler ran
+    QSet<const QAbstractButton *> m_droppedPresses; // pressed while a handler ran
     std::function<void()> m_uscita;
-    QPointer<FRM_ERRORI> m_errori;
-    QPointer<Formaiuto> m_aiuto;
+    QPointer<FRM_ERRORI> m_errorReport;
+    QPointer<Formaiuto> m_help;
 
     // The controls, by their design names; arrays count from 1. Com 1 to 9
     // are the part-of-speech buttons, Com 10 and 11 the first step's Com10
     // and Com11.
     QLabel *AVVISO = nullptr;
     AutoSizeLabel *gratifica = nullptr;
-    std::array<AutoSizeLabel *, 23> Lbmostra{};
+    std::array<AutoSizeLabel *, bankPositions + 1> Lbmostra{};
     std::array<QLabel *, 7> display{};
-    std::array<ColourButton *, 12> Com{};
+    std::array<ColourButton *, Risposta::ParteInvariabile + 1> Com{};
     std::array<ColourButton *, 4> art{};
     std::array<ColourButton *, 3> Masfem{};
     std::array<ColourButton *, 3> Singplu{};

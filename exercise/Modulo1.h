@@ -12,12 +12,19 @@
 // writes `modo`, the exercise screen everything else, and the results screens
 // read the counters, reset the series and keep the record and the standings.
 //
+// The two ways through a sentence, as `modo` holds them. Any other value of
+// `modo` counts as a complete analysis.
+enum class Mode : qint16 {
+    complete = 0,  // every word, every step
+    nounsOnly = 1, // the nouns of the sentence only
+};
+
 // Times are readings of the platform's monotonic Clock, in seconds.
 struct Modulo1
 {
-    qint16 modo = 0; // 0 complete analysis, 1 nouns only
+    qint16 modo = static_cast<qint16>(Mode::complete);
     int numerofrasi = 0;
-    std::array<int, 101> frasiusate{}; // 1 once a sentence has been presented
+    std::array<int, bankRows> frasiusate{}; // 1 once a sentence has been presented
     int numfrase = 0;
     int posizione = 0;
     int soluzione = 0;  // code the current step expects
@@ -41,4 +48,6 @@ struct Modulo1
     Tally contaoccorre;
 
     Bank bank;
+
+    bool nounsOnly() const { return modo == static_cast<qint16>(Mode::nounsOnly); }
 };

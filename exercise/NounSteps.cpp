@@ -1,110 +1,80 @@
 // The four questions about a noun, always in this order: kind, animacy,
-// gender, number; after the number the red mark moves on.
+// gender, number; after the number the red mark moves on. What an answer
+// means is the exercise model's; these handlers show it.
 
 #include "exercise/FormB.h"
 
-#include "content/Bank.h"
-#include "exercise/ExerciseRules.h"
 #include "exercise/Modulo1.h"
 #include "services/Audio.h"
 #include "services/ColourButton.h"
 #include "services/Platform.h"
 
-#include <array>
-#include <optional>
-
-// One row per noun step, in the order they are asked.
-struct NounStep
-{
-    GruppoNome gruppo;                  // the step's buttons
-    std::optional<GruppoNome> seguente; // the group offered next; none after the number
-    BankTable<qint16> Bank::*atteso;    // where the next step's expected code is read
-    int conferma;                       // display label written
-    std::array<const char *, 4> testi;  // its caption by index, from 1
-};
-
-namespace {
-
-constexpr std::array<NounStep, 4> passiNome = {{
-    {GruppoNome::art, GruppoNome::Masfem, &Bank::animato, 3, {"", "Comune", "Proprio", "Collettivo"}},
-    {GruppoNome::Masfem, GruppoNome::Singplu, &Bank::genere, 4, {"", "Inanimato (cosa)", "Animato (persona)", ""}},
-    {GruppoNome::Singplu, GruppoNome::xy, &Bank::numero, 5, {"", "Maschile", "Femminile", ""}},
-    {GruppoNome::xy, std::nullopt, nullptr, 6, {"", "Singolare", "Plurale", ""}},
-}};
-
-} // namespace
+using ExerciseModel::Outcome;
+using ExerciseModel::Step;
+using ExerciseModel::WordEnd;
 
 void FormB::art_Click(int index)
 {
-    passoNome(passiNome[0], index);
+    nounStep(Step::nounKind, index);
 }
 
 void FormB::Masfem_Click(int index)
 {
-    passoNome(passiNome[1], index);
+    nounStep(Step::animacy, index);
 }
 
 void FormB::Singplu_Click(int index)
 {
-    passoNome(passiNome[2], index);
+    nounStep(Step::gender, index);
 }
 
 void FormB::xy_Click(int index)
 {
-    passoNome(passiNome[3], index);
+    nounStep(Step::number, index);
 }
 
-void FormB::passoNome(const NounStep &step, int index)
+void FormB::nounStep(Step step, int index)
 {
     const HandlerGate::Pass pass = m_gate.enter();
     if (!pass)
         return;
-    const auto buttons = gruppo(step.gruppo);
-    if (index < 1 || index > static_cast<int>(buttons.size()))
+    const Outcome outcome = ExerciseModel::answer(m_state, step, index);
+    if (!outcome.accepted)
         return;
-    s.risposta = index;
-    if (s.risposta != s.soluzione) {
-        rispostaSbagliata(s.tipoerrore);
-        rimettiFuoco();
+    m_state.risposta = index;
+    if (!outcome.right) {
+        wrongAnswer(outcome);
+        restoreFocus();
         return;
     }
+    const auto buttons = buttonsOf(step);
     m_platform.audio.suonaesatto(QStringLiteral("esatto"));
-    flash(QStringLiteral("bravo!"));
+    flash(outcome.feedback);
     aggiornastatistiche();
     for (ColourButton *button : buttons)
         button->hide();
-    if (step.seguente) {
-        for (ColourButton *button : gruppo(*step.seguente))
-            button->show();
-        s.soluzione = (s.bank.*step.atteso)[s.numfrase][s.posizione].value_or(0);
+    for (ColourButton *button : buttonsOf(outcome.next))
+        button->show();
+    m_state.soluzione = outcome.soluzione.value_or(m_state.soluzione);
+    showConfirmation(outcome, buttons[static_cast<std::size_t>(index - 1)]);
+    if (outcome.wordEnd != WordEnd::none) {
+        updateWordTime();
+        finishWord(outcome);
     }
-    segnaConferma(step.conferma, QString::fromUtf8(step.testi[static_cast<std::size_t>(index)]),
-                  buttons[static_cast<std::size_t>(index - 1)]);
-    if (!step.seguente) {
-        aggiornaTempoParola();
-        parolaFinita();
-    }
-    rimettiFuoco();
+    restoreFocus();
 }
 
-// The move after a noun's number: to the next word in a complete analysis, to
-// the next noun in nouns-only mode, or to the end of the sentence.
-void FormB::parolaFinita()
+// The move after a word's last answer: to the next word, or after a noun in
+// nouns-only mode to the next noun, or to the end of the sentence.
+void FormB::finishWord(const Outcome &outcome)
 {
-    if (s.modo != 1) {
-        ++s.posizione;
-        if (s.posizione > ExerciseRules::numeroParole(s.bank, s.numfrase))
-            frasecompletata();
-        else
-            prossimaparola();
-        return;
+    if (outcome.recolourWords) {
+        for (int i = 1; i <= bankPositions; ++i)
+            colourWord(i, palette().color(QPalette::ButtonText));
     }
-    for (int i = 1; i <= 22; ++i)
-        coloraParola(i, palette().color(QPalette::ButtonText));
-    if (const auto nome = ExerciseRules::prossimoNome(s.bank, s.numfrase, s.posizione)) {
-        s.posizione = *nome;
-        prossimaparola();
-    } else {
+    m_state.posizione = outcome.posizione;
+    if (outcome.wordEnd == WordEnd::sentenceDone)
         frasecompletata();
-    }
+    else
+        prossimaparola();
 }

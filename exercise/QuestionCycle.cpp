@@ -22,9 +22,9 @@
 
 namespace {
 
-const QColor verdeScuro(0x004000); // words not yet reached
-const QColor rosso(0xFF0000);      // the word to classify
-constexpr int tentativiMassimi = 10000;
+const QColor darkGreen(0x004000); // words not yet reached
+const QColor red(0xFF0000);        // the word to classify
+constexpr int maxAttempts = 10000;
 
 } // namespace
 
@@ -35,76 +35,76 @@ void FormB::VIA_Click()
         return;
     azzerapulsanti();
     m_platform.audio.suona(QStringLiteral("rumorevia"));
-    if (!s.cronometro) {
-        s.iniziotempo = m_platform.clock.seconds();
-        s.inizioserie = s.iniziotempo;
+    if (!m_state.cronometro) {
+        m_state.iniziotempo = m_platform.clock.seconds();
+        m_state.inizioserie = m_state.iniziotempo;
     }
-    s.cronometro = true;
+    m_state.cronometro = true;
     gratifica->setText(QString());
-    mostraPartiDelDiscorso(1, 0);
-    for (int k : {10, 11}) {
-        Com[k]->show();
-        Com[k]->setEnabled(true);
+    showPartsOfSpeech(1, 0);
+    for (int k : ExerciseModel::variabilityCodes) {
+        Com[static_cast<std::size_t>(k)]->show();
+        Com[static_cast<std::size_t>(k)]->setEnabled(true);
     }
-    AVVISO->setText(QStringLiteral("Classifica la parte in rosso prima VARIABILE o INVARIABILE poi..."));
+    AVVISO->setText(QStringLiteral("Classifica la parte in red prima VARIABILE o INVARIABILE poi..."));
     VIA->hide();
-    estraiFrase();
-    mostraFrase();
-    rimettiFuoco();
+    drawSentence();
+    showSentence();
+    restoreFocus();
 }
 
 // Draws a sentence not presented before. After the bank is exhausted the
 // sentence drawn last is taken again.
-void FormB::estraiFrase()
+void FormB::drawSentence()
 {
     m_platform.random.seedFromClock();
-    for (int tentativi = 0;;) {
-        s.numfrase = static_cast<int>(m_platform.random.uniform() * s.numerofrasi);
-        if (s.frasiusate[s.numfrase] == 0)
+    for (int attempts = 0;;) {
+        m_state.numfrase = static_cast<int>(m_platform.random.uniform() * m_state.numerofrasi);
+        if (m_state.frasiusate[m_state.numfrase] == 0)
             break;
-        if (++tentativi > tentativiMassimi) {
+        if (++attempts > maxAttempts) {
             AVVISO->setText(QStringLiteral("TUTTE LA FRASI SONO COMPLETATE"));
             VIA->hide();
             m_platform.audio.suona(QStringLiteral("conga"));
-            abilitaPartiDelDiscorso(false);
+            enablePartsOfSpeech(false);
             break;
         }
     }
-    s.frasiusate[s.numfrase] = 1;
+    m_state.frasiusate[m_state.numfrase] = 1;
 }
 
-void FormB::mostraFrase()
+void FormB::showSentence()
 {
-    for (int i = 1; i <= 22; ++i) {
+    for (int i = 1; i <= bankPositions; ++i) {
         Lbmostra[i]->hide();
-        coloraParola(i, verdeScuro);
+        colourWord(i, darkGreen);
     }
-    Label1->setText(QStringLiteral("domanda n° ") + QString::number(s.numfrase));
-    for (int i = 1; i <= 22; ++i) {
+    Label1->setText(QStringLiteral("domanda n° ") + QString::number(m_state.numfrase));
+    for (int i = 1; i <= bankPositions; ++i) {
         Lbmostra[i]->show();
-        Lbmostra[i]->setText(s.bank.parola[s.numfrase][i].value_or(QString()));
+        Lbmostra[i]->setText(m_state.bank.parola[m_state.numfrase][i].value_or(QString()));
     }
-    s.posizione = 1;
-    if (s.modo == 1) {
+    m_state.posizione = 1;
+    if (m_state.nounsOnly()) {
         // Every sentence of the bank holds a noun; the search stops at the
         // sentence's end all the same.
-        s.posizione = ExerciseRules::prossimoNome(s.bank, s.numfrase, 0).value_or(1);
+        m_state.posizione = ExerciseRules::nextNoun(m_state.bank, m_state.numfrase, 0).value_or(1);
     }
-    s.soluzione = ExerciseRules::categoriaDi(s.bank, s.numfrase, s.posizione);
-    coloraParola(s.posizione, rosso);
+    m_state.soluzione = ExerciseRules::categoryAt(m_state.bank, m_state.numfrase, m_state.posizione);
+    colourWord(m_state.posizione, red);
 }
 
 void FormB::prossimaparola()
 {
-    mostraPartiDelDiscorso(1, 0);
-    for (int k : {10, 11}) {
-        Com[k]->show();
-        Com[k]->setEnabled(true);
+    showPartsOfSpeech(1, 0);
+    for (int k : ExerciseModel::variabilityCodes) {
+        Com[static_cast<std::size_t>(k)]->show();
+        Com[static_cast<std::size_t>(k)]->setEnabled(true);
     }
-    s.soluzione = ExerciseRules::categoriaDi(s.bank, s.numfrase, s.posizione);
-    coloraParola(s.posizione, rosso);
-    if (s.posizione > 1)
-        coloraParola(s.posizione - 1, palette().color(QPalette::ButtonText));
+    m_state.soluzione = ExerciseRules::categoryAt(m_state.bank, m_state.numfrase, m_state.posizione);
+    colourWord(m_state.posizione, red);
+    if (m_state.posizione > 1)
+        colourWord(m_state.posizione - 1, palette().color(QPalette::ButtonText));
 }
 
 void FormB::frasecompletata()
@@ -112,23 +112,23 @@ void FormB::frasecompletata()
     gratifica->setText(QStringLiteral("COMPLETATA"));
     AVVISO->setText(QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."));
     m_platform.audio.suona(QStringLiteral("premivia"));
-    mostraPartiDelDiscorso(1, 0);
+    showPartsOfSpeech(1, 0);
     VIA->show();
     // The last word stays red, but nothing is left to classify.
-    for (int i = 1; i <= 22; ++i)
+    for (int i = 1; i <= bankPositions; ++i)
         ScreenReader::segnaDaClassificare(Lbmostra[i], false);
     ScreenReader::annuncia(gratifica);
 }
 
 void FormB::azzerapulsanti()
 {
-    for (GruppoNome g : {GruppoNome::art, GruppoNome::Masfem, GruppoNome::Singplu, GruppoNome::xy}) {
-        for (ColourButton *button : gruppo(g))
+    for (ExerciseModel::Step step : ExerciseModel::nounSteps) {
+        for (ColourButton *button : buttonsOf(step))
             button->hide();
     }
-    Com[10]->show();
-    Com[11]->show();
-    for (int k = 1; k <= 6; ++k)
+    for (int k : ExerciseModel::variabilityCodes)
+        Com[static_cast<std::size_t>(k)]->show();
+    for (std::size_t k = 1; k < display.size(); ++k)
         display[k]->hide();
 }
 
@@ -142,49 +142,49 @@ void FormB::azzerapulsanti()
 void FormB::flash(const QString &text)
 {
     gratifica->setText(text);
-    abilitaPartiDelDiscorso(false);
-    Com[10]->setEnabled(false);
-    Com[11]->setEnabled(false);
+    enablePartsOfSpeech(false);
+    for (int k : ExerciseModel::variabilityCodes)
+        Com[static_cast<std::size_t>(k)]->setEnabled(false);
     ScreenReader::annuncia(gratifica);
     {
-        const InputPause pausa;
+        const InputPause paused;
         // The nested loop paints what changed (the text, the disabled
         // buttons) at its first turn, so the text shows from the first moment.
-        QEventLoop attesa;
-        QTimer::singleShot(m_platform.feedbackWait, &attesa, &QEventLoop::quit);
-        attesa.exec();
+        QEventLoop wait;
+        QTimer::singleShot(m_platform.feedbackWait, &wait, &QEventLoop::quit);
+        wait.exec();
     }
     gratifica->setText(QString());
-    abilitaPartiDelDiscorso(true);
-    Com[11]->setEnabled(true);
-    Com[10]->setEnabled(true);
+    enablePartsOfSpeech(true);
+    for (int k : ExerciseModel::variabilityCodes)
+        Com[static_cast<std::size_t>(k)]->setEnabled(true);
 }
 
 void FormB::classifica(qint16 e)
 {
-    s.voto = gradeForWrongAnswers(e);
-    QPointer<classificaform> schermo = new classificaform(s, m_platform, this);
-    schermo->exec();
-    delete schermo.data();
+    m_state.voto = gradeForWrongAnswers(e);
+    QPointer<classificaform> screen = new classificaform(m_state, m_platform, this);
+    screen->exec();
+    delete screen.data();
 }
 
-void FormB::coloraParola(int i, QColor colour)
+void FormB::colourWord(int i, QColor colour)
 {
     QPalette pal = Lbmostra[i]->palette();
     pal.setColor(QPalette::WindowText, colour);
     Lbmostra[i]->setPalette(pal);
-    ScreenReader::segnaDaClassificare(Lbmostra[i], colour == rosso);
+    ScreenReader::segnaDaClassificare(Lbmostra[i], colour == red);
 }
 
-// Shows Com prima .. ultima and hides the other part-of-speech buttons.
-void FormB::mostraPartiDelDiscorso(int prima, int ultima)
+// Shows Com first .. last and hides the other part-of-speech buttons.
+void FormB::showPartsOfSpeech(int first, int last)
 {
-    for (int i = 1; i <= 9; ++i)
-        Com[i]->setVisible(i >= prima && i <= ultima);
+    for (int i = 1; i <= Categoria::Ultima; ++i)
+        Com[i]->setVisible(i >= first && i <= last);
 }
 
-void FormB::abilitaPartiDelDiscorso(bool enabled)
+void FormB::enablePartsOfSpeech(bool enabled)
 {
-    for (int i = 1; i <= 9; ++i)
+    for (int i = 1; i <= Categoria::Ultima; ++i)
         Com[i]->setEnabled(enabled);
 }

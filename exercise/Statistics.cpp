@@ -13,21 +13,21 @@
 
 void FormB::aggiornastatistiche()
 {
-    s.risposte.add();
-    Lrisposte->setText(QString::number(s.risposte.value()));
+    m_state.risposte.add();
+    Lrisposte->setText(QString::number(m_state.risposte.value()));
     Lpercentuale->setText(
-        QString::number(ExerciseRules::percentualeErrori(s.errori.value(), s.risposte.value())));
-    Lerrori->setText(QString::number(s.errori.value()));
-    if (s.risposte.value() >= s.maxrisposte)
-        classifica(static_cast<qint16>(s.errori.value()));
+        QString::number(ExerciseRules::errorPercentage(m_state.errori.value(), m_state.risposte.value())));
+    Lerrori->setText(QString::number(m_state.errori.value()));
+    if (m_state.risposte.value() >= m_state.maxrisposte)
+        classifica(static_cast<qint16>(m_state.errori.value()));
 }
 
 // The clock starts with the first VIA and is never restarted.
 void FormB::Timer1_Timer()
 {
-    if (!s.cronometro)
+    if (!m_state.cronometro)
         return;
-    Lbclock->setText(QString::number(ExerciseRules::secondiTrascorsi(s.iniziotempo, m_platform.clock.seconds())));
+    Lbclock->setText(QString::number(ExerciseRules::elapsedSeconds(m_state.iniziotempo, m_platform.clock.seconds())));
 }
 
 void FormB::Command8_Click()
@@ -35,13 +35,13 @@ void FormB::Command8_Click()
     const HandlerGate::Pass pass = m_gate.enter();
     if (!pass)
         return;
-    if (!m_errori)
-        m_errori = new FRM_ERRORI(s, m_platform, this);
-    m_errori->show();
-    m_errori->raise();
-    m_errori->activateWindow();
-    for (int k = 1; k <= 11; ++k)
-        m_errori->RR(k)->setText(s.errorivoce[static_cast<std::size_t>(k)].text());
+    if (!m_errorReport)
+        m_errorReport = new FRM_ERRORI(m_state, m_platform, this);
+    m_errorReport->show();
+    m_errorReport->raise();
+    m_errorReport->activateWindow();
+    for (int k = 1; k <= FRM_ERRORI::rowCount; ++k)
+        m_errorReport->RR(k)->setText(m_state.errorivoce[static_cast<std::size_t>(k)].text());
 }
 
 void FormB::FINE_Click()
@@ -58,9 +58,9 @@ void FormB::comaiuto_Click()
     const HandlerGate::Pass pass = m_gate.enter();
     if (!pass)
         return;
-    if (!m_aiuto)
-        m_aiuto = new Formaiuto();
-    m_aiuto->show();
-    m_aiuto->raise();
-    m_aiuto->activateWindow();
+    if (!m_help)
+        m_help = new Formaiuto();
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }

@@ -4,7 +4,7 @@
 
 int gradeForWrongAnswers(int wrongAnswers)
 {
-    return std::clamp(5 - wrongAnswers, 1, 5);
+    return std::clamp(bestGrade - wrongAnswers, lowestGrade, bestGrade);
 }
 
 const Level *levelForVoto(int voto)

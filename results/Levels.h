@@ -26,6 +26,11 @@ struct Level
 
 constexpr int maxDotsPerRow = 10;
 
+// The grades a series ends with: the best for no wrong answer, the lowest for
+// four or more.
+constexpr int bestGrade = 5;
+constexpr int lowestGrade = 1;
+
 // The row labels all end at the same right edge, so their texts line up on
 // the right and every row's dots start at the same left.
 constexpr int rowLabelRight = 4284;

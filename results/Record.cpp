@@ -1,5 +1,7 @@
 #include "results/Record.h"
 
+#include "results/Levels.h"
+
 #include <cmath>
 
 qint16 recordSeconds(double seriesSeconds)
@@ -15,7 +17,7 @@ qint16 recordSeconds(double seriesSeconds)
 
 RecordUpdate updateRecord(int voto, double seriesSeconds, qint16 temporecord)
 {
-    if (voto == 5 && seriesSeconds < temporecord)
+    if (voto == bestGrade && seriesSeconds < temporecord)
         return {true, recordSeconds(seriesSeconds)};
     return {false, temporecord};
 }

@@ -12,18 +12,6 @@
 
 namespace {
 
-void place(QWidget *control, double left, double top, double width, double height, double points)
-{
-    control->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
-    // A control whose font is sized in pixels has no design size in points
-    // and keeps its font.
-    if (points > 0) {
-        QFont font = control->font();
-        font.setPointSizeF(points);
-        control->setFont(font);
-    }
-}
-
 // A window that is not shown yet belongs to the primary screen. It opens
 // instead where the pupil is: on the screen of the window in use (the start
 // screen, for the exercise screen), or else on the screen under the pointer.
@@ -72,6 +60,14 @@ private:
 
 } // namespace
 
+ScaledPlacement scalePlacement(const DesignPlacement &design, double fx, double fy)
+{
+    const QRect geometry(twipsToPixels(design.left * fx), twipsToPixels(design.top * fy),
+                         twipsToPixels(design.width * fx), twipsToPixels(design.height * fy));
+    // A control whose font is sized in pixels has no design size in points.
+    return {geometry, design.points > 0 ? design.points * std::min(fx, fy) : 0.0};
+}
+
 int Ridimschermo::registeredCount() const
 {
     return std::min(numcontrolli, static_cast<int>(controlli.size()) - 1);
@@ -116,14 +112,8 @@ void Ridimschermo::adattaschermo()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    if (!m_designInnerSize.isEmpty()) {
-        const double fx = pixelsToTwips(area.width()) / larghezzainiziale;
-        const double fy = pixelsToTwips(area.height()) / altezzainiziale;
-        for (int i = 1; i <= registeredCount(); ++i) {
-            if (QWidget *c = controlli[i])
-                place(c, sinistra[i] * fx, sopra[i] * fy, larghezza[i] * fx, altezza[i] * fy, dimcarattere[i] * fy);
-        }
-    }
+    if (!m_designInnerSize.isEmpty())
+        placeControls(pixelsToTwips(area.width()) / larghezzainiziale, pixelsToTwips(area.height()) / altezzainiziale);
     // The place the window comes back to when it is restored; move() places
     // the outer frame.
     finestra->move(area.topLeft());
@@ -139,13 +129,25 @@ void Ridimschermo::ridimensiona()
         return;
     larghezzainiziale = pixelsToTwips(m_designInnerSize.width() + outer.width() - inner.width());
     altezzainiziale = pixelsToTwips(m_designInnerSize.height() + outer.height() - inner.height());
-    const double fx = pixelsToTwips(outer.width()) / larghezzainiziale;
-    const double fy = pixelsToTwips(outer.height()) / altezzainiziale;
-    for (int i = 1; i <= registeredCount(); ++i) {
-        if (QWidget *c = controlli[i])
-            place(c, sinistra[i] * fx, sopra[i] * fy, larghezza[i] * fx, altezza[i] * fy, dimcarattere[i] * fy);
-    }
+    placeControls(pixelsToTwips(outer.width()) / larghezzainiziale, pixelsToTwips(outer.height()) / altezzainiziale);
     keepInside();
+}
+
+void Ridimschermo::placeControls(double fx, double fy)
+{
+    for (int i = 1; i <= registeredCount(); ++i) {
+        QWidget *c = controlli[i];
+        if (!c)
+            continue;
+        const ScaledPlacement placed =
+            scalePlacement({sinistra[i], sopra[i], larghezza[i], altezza[i], dimcarattere[i]}, fx, fy);
+        c->setGeometry(placed.geometry);
+        if (placed.points > 0) {
+            QFont font = c->font();
+            font.setPointSizeF(placed.points);
+            c->setFont(font);
+        }
+    }
 }
 
 // The ratios are taken between outer sizes, so in a window smaller than its

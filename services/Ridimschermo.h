@@ -2,17 +2,42 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 
 #include <vector>
 
+// A control as it was designed: Left, Top, Width and Height in twips, and its
+// font size in points (0 for a font sized in pixels, which is never scaled).
+struct DesignPlacement
+{
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    double points = 0;
+};
+
+// Where a control goes in a window fx times as wide and fy times as high as
+// its design, in pixels, and its font size in points (0: keep the font).
+struct ScaledPlacement
+{
+    QRect geometry;
+    double points = 0;
+};
+
+// Left and Width follow fx, Top and Height fy. The font follows the smaller
+// of the two, so that in a window higher than the design's shape (a 5:4 or a
+// portrait screen) the text still fits the width of its control; in a window
+// at least as wide as the design's shape that is fy.
+ScaledPlacement scalePlacement(const DesignPlacement &design, double fx, double fy);
+
 // Proportional stretching of a screen's controls to its window. A screen
 // registers its controls at load; from then on every control sits at its
 // design geometry times the ratio of the window's outer size to its outer size
-// at registration: Left and Width by the horizontal ratio, Top, Height and font
-// size by the vertical one. One registration at a time: the screen that
-// registers last owns it.
+// at registration, as scalePlacement says. One registration at a time: the
+// screen that registers last owns it.
 class Ridimschermo
 {
 public:
@@ -41,6 +66,8 @@ public:
 private:
     // numcontrolli, or fewer if the tables were not sized for that many.
     int registeredCount() const;
+    // Places every registered control for the ratios fx and fy.
+    void placeControls(double fx, double fy);
     // Cuts every control at the edge of its container.
     void keepInside();
 

@@ -29,15 +29,15 @@ private slots:
         QFETCH(int, errori);
         QFETCH(int, risposte);
         QFETCH(int, percentuale);
-        QCOMPARE(percentualeErrori(errori, risposte), percentuale);
+        QCOMPARE(errorPercentage(errori, risposte), percentuale);
     }
 
     void elapsedSecondsAreWholeAndNeverNegative()
     {
-        QCOMPARE(secondiTrascorsi(100.0, 100.999), 0);
-        QCOMPARE(secondiTrascorsi(100.0, 101.0), 1);
-        QCOMPARE(secondiTrascorsi(86399.5, 86461.0), 61);
-        QCOMPARE(secondiTrascorsi(100.0, 99.0), 0);
+        QCOMPARE(elapsedSeconds(100.0, 100.999), 0);
+        QCOMPARE(elapsedSeconds(100.0, 101.0), 1);
+        QCOMPARE(elapsedSeconds(86399.5, 86461.0), 61);
+        QCOMPARE(elapsedSeconds(100.0, 99.0), 0);
     }
 
     // The next-noun search stops at the sentence's word count: it finds a
@@ -54,12 +54,12 @@ private slots:
         bank.categoria[5][1] = Categoria::Nome;
         bank.categoria[5][2] = Categoria::Articolo;
         bank.categoria[5][3] = Categoria::Nome; // past the word count: never read
-        QCOMPARE(prossimoNome(bank, 3, 0), std::optional<int>(4));
-        QCOMPARE(prossimoNome(bank, 3, 4), std::optional<int>(22));
-        QCOMPARE(prossimoNome(bank, 3, 22), std::nullopt);
-        QCOMPARE(prossimoNome(bank, 5, 1), std::nullopt);
-        QCOMPARE(numeroParole(bank, 5), 2);
-        QCOMPARE(categoriaDi(bank, 7, 1), 0);
+        QCOMPARE(nextNoun(bank, 3, 0), std::optional<int>(4));
+        QCOMPARE(nextNoun(bank, 3, 4), std::optional<int>(22));
+        QCOMPARE(nextNoun(bank, 3, 22), std::nullopt);
+        QCOMPARE(nextNoun(bank, 5, 1), std::nullopt);
+        QCOMPARE(wordCount(bank, 5), 2);
+        QCOMPARE(categoryAt(bank, 7, 1), 0);
     }
 };
 

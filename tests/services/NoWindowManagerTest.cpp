@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+
 class NoWindowManagerTest : public QObject
 {
     Q_OBJECT
@@ -31,7 +33,7 @@ void NoWindowManagerTest::maximizedWindowFillsTheScreenAnyway()
     const double fy = double(area.height()) / 80;
     QCOMPARE(window.label->geometry().width(), qRound(ScalingWindow::labelDesign.width() * fx));
     QCOMPARE(window.label->geometry().height(), qRound(ScalingWindow::labelDesign.height() * fy));
-    QCOMPARE(window.label->font().pointSizeF(), ScalingWindow::labelPoints * fy);
+    QCOMPARE(window.label->font().pointSizeF(), ScalingWindow::labelPoints * std::min(fx, fy));
 }
 
 QTEST_MAIN(NoWindowManagerTest)

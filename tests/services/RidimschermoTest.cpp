@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -102,7 +103,7 @@ void RidimschermoTest::shownWindowIsMaximizedAtTheScreensCorner()
     const double fy = double(area.height()) / designOuter.height();
     QVERIFY(near(window.label->geometry(), scaled(ScalingWindow::labelDesign, fx, fy)));
     QVERIFY(near(window.button->geometry(), scaled(ScalingWindow::buttonDesign, fx, fy)));
-    QCOMPARE(window.label->font().pointSizeF(), ScalingWindow::labelPoints * fy);
+    QCOMPARE(window.label->font().pointSizeF(), ScalingWindow::labelPoints * std::min(fx, fy));
 
     window.showNormal();
     QTRY_COMPARE(window.frameGeometry().topLeft(), area.topLeft());
@@ -112,14 +113,13 @@ void RidimschermoTest::controlsFollowTheOuterSize_data()
 {
     QTest::addColumn<double>("fx");
     QTest::addColumn<double>("fy");
-    QTest::newRow("same size") << 1.0 << 1.0;
-    QTest::newRow("twice the size") << 2.0 << 2.0;
     QTest::newRow("1.5 wider, 1.2 higher") << 1.5 << 1.2;
     QTest::newRow("narrower and higher") << 0.75 << 1.25;
 }
 
-// Left and Width follow the horizontal ratio, Top, Height and font size the
-// vertical one; the button keeps its place inside its frame.
+// The ratios are those of the window's outer size to its outer size at
+// registration (the arithmetic for each ratio is ScalePlacementTest's); the
+// button keeps its place inside its frame.
 void RidimschermoTest::controlsFollowTheOuterSize()
 {
     QFETCH(double, fx);
@@ -148,11 +148,12 @@ void RidimschermoTest::controlsFollowTheOuterSize()
     check(window.frame->geometry(), ScalingWindow::frameDesign);
     check(window.button->geometry(), ScalingWindow::buttonDesign);
     QCOMPARE(window.button->parentWidget(), window.frame);
-    // Fonts by the ratio the window really got, which is fy where the size
-    // came out whole.
-    const double heightRatio = double(window.frameGeometry().height()) / designOuter.height();
-    QCOMPARE(window.label->font().pointSizeF(), ScalingWindow::labelPoints * heightRatio);
-    QCOMPARE(window.button->font().pointSizeF(), ScalingWindow::buttonPoints * heightRatio);
+    // Fonts by the smaller of the ratios the window really got, which are fx
+    // and fy where the size came out whole.
+    const double fontRatio = std::min(double(window.frameGeometry().width()) / designOuter.width(),
+                                      double(window.frameGeometry().height()) / designOuter.height());
+    QCOMPARE(window.label->font().pointSizeF(), ScalingWindow::labelPoints * fontRatio);
+    QCOMPARE(window.button->font().pointSizeF(), ScalingWindow::buttonPoints * fontRatio);
 }
 
 // Every size is computed from the design, never from the previous size, so

@@ -1,0 +1,206 @@
+// What every kind of answer means in every step, without a screen: one row per
+// step and outcome, on a bank of two sentences made for the purpose.
+
+#include "content/Bank.h"
+#include "content/Codes.h"
+#include "exercise/ExerciseModel.h"
+#include "exercise/Modulo1.h"
+
+#include <QTest>
+
+using ExerciseModel::Outcome;
+using ExerciseModel::Step;
+using ExerciseModel::WordEnd;
+
+Q_DECLARE_METATYPE(ExerciseModel::Step)
+
+namespace {
+
+struct Word
+{
+    qint16 categoria;
+    qint16 tiponome = 0, animato = 0, genere = 0, numero = 0;
+};
+
+void write(Bank &bank, int f, std::initializer_list<Word> words)
+{
+    bank.categoria[f][0] = static_cast<qint16>(words.size());
+    int p = 0;
+    for (const Word &w : words) {
+        ++p;
+        bank.categoria[f][p] = w.categoria;
+        if (w.categoria == Categoria::Nome) {
+            bank.tiponome[f][p] = w.tiponome;
+            bank.animato[f][p] = w.animato;
+            bank.genere[f][p] = w.genere;
+            bank.numero[f][p] = w.numero;
+        }
+    }
+}
+
+// Sentence 0: article, noun, adverb, noun, verb. Sentence 1 ends on a noun.
+// The first noun's codes change from each step to the next, so a code read
+// from the step's own table instead of the next one shows.
+Modulo1 fixture(int frase, int posizione, int soluzione, qint16 modo)
+{
+    Modulo1 s;
+    write(s.bank, 0,
+          {{Categoria::Articolo},
+           {Categoria::Nome, TipoNome::Collettivo, Animato::Animato, Genere::Maschile, Numero::Plurale},
+           {Categoria::Avverbio},
+           {Categoria::Nome, TipoNome::Proprio, Animato::Inanimato, Genere::Maschile, Numero::Plurale},
+           {Categoria::Verbo}});
+    write(s.bank, 1,
+          {{Categoria::Articolo},
+           {Categoria::Nome, TipoNome::Comune, Animato::Animato, Genere::Maschile, Numero::Plurale}});
+    s.numfrase = frase;
+    s.posizione = posizione;
+    s.soluzione = soluzione;
+    s.tipoerrore = Categoria::Nome;
+    s.modo = modo;
+    return s;
+}
+
+// The outcome as one line, each field only where the outcome sets it.
+QString describe(const Outcome &o)
+{
+    if (!o.accepted)
+        return QStringLiteral("ignored");
+    static const char *const steps[] = {"waiting", "variability", "partOfSpeech", "nounKind",
+                                        "animacy", "gender",      "number",       "sentenceDone"};
+    QStringList parts;
+    parts << (o.right ? QStringLiteral("right") : QStringLiteral("wrong")) << QLatin1Char('\'') + o.feedback + QLatin1Char('\'');
+    if (!o.right)
+        parts << QStringLiteral("slot %1").arg(o.errorSlot);
+    parts << QStringLiteral("next %1").arg(QLatin1String(steps[static_cast<int>(o.next)]));
+    parts << (o.lastPart >= o.firstPart ? QStringLiteral("Com %1..%2").arg(o.firstPart).arg(o.lastPart)
+                                        : QStringLiteral("no Com"));
+    if (o.summary)
+        parts << QStringLiteral("display%1 '%2'").arg(o.summary).arg(o.summaryText);
+    if (o.soluzione)
+        parts << QStringLiteral("soluzione %1").arg(*o.soluzione);
+    if (o.tipoerrore)
+        parts << QStringLiteral("tipoerrore %1").arg(*o.tipoerrore);
+    if (o.wordEnd == WordEnd::nextWord)
+        parts << QStringLiteral("next word at %1").arg(o.posizione);
+    if (o.wordEnd == WordEnd::sentenceDone)
+        parts << QStringLiteral("sentence done at %1").arg(o.posizione);
+    if (o.recolourWords)
+        parts << QStringLiteral("recolour");
+    return parts.join(QLatin1String(", "));
+}
+
+} // namespace
+
+class ExerciseModelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answerInEveryStep_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<int>("frase");
+        QTest::addColumn<int>("posizione");
+        QTest::addColumn<int>("soluzione");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QString>("outcome");
+        const int complete = 0;
+        const int nouns = 1;
+        const int var = Risposta::ParteVariabile;
+        const int invar = Risposta::ParteInvariabile;
+
+        // Variable or invariable: a verb is variable, an adverb invariable;
+        // a wrong press is charged to the pressed button's own slot.
+        QTest::newRow("variable right") << Step::variability << complete << 0 << 5 << 5 << var
+                                        << "right, 'Bravo !', next partOfSpeech, Com 1..5, display1 'Parte variabile'";
+        QTest::newRow("invariable right") << Step::variability << complete << 0 << 3 << 6 << invar
+                                          << "right, 'Bravo !', next partOfSpeech, Com 6..9, display1 'Parte invariabile'";
+        QTest::newRow("variable wrong") << Step::variability << complete << 0 << 3 << 6 << var
+                                        << "wrong, 'No riprova', slot 10, next variability, no Com";
+        QTest::newRow("invariable wrong") << Step::variability << complete << 0 << 1 << 1 << invar
+                                          << "wrong, 'No riprova', slot 11, next variability, no Com";
+        QTest::newRow("no first-step button") << Step::variability << complete << 0 << 1 << 1 << 9 << "ignored";
+
+        // Part of speech.
+        QTest::newRow("noun right") << Step::partOfSpeech << complete << 0 << 2 << 2 << 2
+                                    << "right, 'bravo!', next nounKind, no Com, display2 'Nome', soluzione 3, tipoerrore 2";
+        QTest::newRow("article right: next word")
+            << Step::partOfSpeech << complete << 0 << 1 << 1 << 1
+            << "right, 'bravo!', next variability, no Com, display2 'Articolo', next word at 2";
+        QTest::newRow("adverb right keeps its double blanks")
+            << Step::partOfSpeech << complete << 0 << 3 << 6 << 6
+            << "right, 'bravo!', next variability, no Com, display2 'Avverbio  e locuzione avv.', next word at 4";
+        QTest::newRow("last word right: sentence done")
+            << Step::partOfSpeech << complete << 0 << 5 << 5 << 5
+            << "right, 'bravo!', next sentenceDone, no Com, display2 'Verbo', sentence done at 6";
+        QTest::newRow("wrong: charged to the word's category")
+            << Step::partOfSpeech << complete << 0 << 3 << 6 << 8
+            << "wrong, 'No riprova', slot 6, next partOfSpeech, no Com";
+        QTest::newRow("wrong for a noun: slot 2") << Step::partOfSpeech << complete << 0 << 2 << 2 << 3
+                                                   << "wrong, 'No riprova', slot 2, next partOfSpeech, no Com";
+        QTest::newRow("no part-of-speech button") << Step::partOfSpeech << complete << 0 << 1 << 1 << 10 << "ignored";
+
+        // The noun steps, each reading the next step's code from its own table.
+        QTest::newRow("kind right") << Step::nounKind << complete << 0 << 2 << 3 << 3
+                                    << "right, 'bravo!', next animacy, no Com, display3 'Collettivo', soluzione 2";
+        QTest::newRow("animacy right") << Step::animacy << complete << 0 << 2 << 2 << 2
+                                       << "right, 'bravo!', next gender, no Com, display4 'Animato (persona)', soluzione 1";
+        QTest::newRow("gender right") << Step::gender << complete << 0 << 2 << 1 << 1
+                                      << "right, 'bravo!', next number, no Com, display5 'Maschile', soluzione 2";
+        QTest::newRow("number right: the next word, whatever it is")
+            << Step::number << complete << 0 << 2 << 2 << 2
+            << "right, 'bravo!', next variability, no Com, display6 'Plurale', next word at 3";
+        QTest::newRow("number right on the last word: sentence done")
+            << Step::number << complete << 1 << 2 << 2 << 2
+            << "right, 'bravo!', next sentenceDone, no Com, display6 'Plurale', sentence done at 3";
+        QTest::newRow("noun step wrong: slot tipoerrore") << Step::gender << complete << 0 << 2 << 1 << 2
+                                                          << "wrong, 'No riprova', slot 2, next gender, no Com";
+        QTest::newRow("third kind button only in the kind step") << Step::animacy << complete << 0 << 2 << 2 << 3
+                                                                 << "ignored";
+
+        // Nouns only: the next noun, the words between never asked.
+        QTest::newRow("nouns only: number right, next noun")
+            << Step::number << nouns << 0 << 2 << 1 << 1
+            << "right, 'bravo!', next variability, no Com, display6 'Singolare', next word at 4, recolour";
+        QTest::newRow("nouns only: last noun, sentence done where it is")
+            << Step::number << nouns << 0 << 4 << 2 << 2
+            << "right, 'bravo!', next sentenceDone, no Com, display6 'Plurale', sentence done at 4, recolour";
+        QTest::newRow("nouns only: a right non-noun still moves one word")
+            << Step::partOfSpeech << nouns << 0 << 1 << 1 << 1
+            << "right, 'bravo!', next variability, no Com, display2 'Articolo', next word at 2";
+
+        // No answer button on screen.
+        QTest::newRow("waiting for VIA") << Step::waiting << complete << 0 << 1 << 1 << 1 << "ignored";
+        QTest::newRow("sentence done") << Step::sentenceDone << complete << 0 << 5 << 5 << 5 << "ignored";
+    }
+    void answerInEveryStep()
+    {
+        QFETCH(Step, step);
+        QFETCH(int, modo);
+        QFETCH(int, frase);
+        QFETCH(int, posizione);
+        QFETCH(int, soluzione);
+        QFETCH(int, pressed);
+        QFETCH(QString, outcome);
+        const Modulo1 state = fixture(frase, posizione, soluzione, static_cast<qint16>(modo));
+        QCOMPARE(describe(ExerciseModel::answer(state, step, pressed)), outcome);
+    }
+
+    // The model reads the state and never writes it: the handler applies the
+    // outcome, so a repeated wrong press gives the same outcome each time.
+    void answerLeavesTheStateAlone()
+    {
+        const Modulo1 state = fixture(0, 2, Categoria::Nome, 0);
+        const Outcome first = ExerciseModel::answer(state, Step::partOfSpeech, Categoria::Verbo);
+        const Outcome again = ExerciseModel::answer(state, Step::partOfSpeech, Categoria::Verbo);
+        QCOMPARE(describe(again), describe(first));
+        QCOMPARE(state.posizione, 2);
+        QCOMPARE(state.soluzione, int(Categoria::Nome));
+        QVERIFY(!state.errori.isSet());
+    }
+};
+
+QTEST_GUILESS_MAIN(ExerciseModelTest)
+#include "ExerciseModelTest.moc"
