@@ -16,6 +16,7 @@
 #include "services/InputPause.h"
 #include "services/Platform.h"
 #include "services/RandomSource.h"
+#include "services/SpokenFocus.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -47,6 +48,7 @@ void FormB::VIA_Click()
         Com[k]->setEnabled(true);
     }
     AVVISO->setText(QStringLiteral("Classifica la parte in rosso prima VARIABILE o INVARIABILE poi..."));
+    SpokenFocus::release(VIA); // hiding VIA would hand the focus on, unspoken
     VIA->hide();
     estraiFrase();
     mostraFrase();
@@ -92,6 +94,7 @@ void FormB::mostraFrase()
     }
     s.soluzione = ExerciseRules::categoriaDi(s.bank, s.numfrase, s.posizione);
     coloraParola(s.posizione, rosso);
+    ScreenReader::nuovaFrase(this);
 }
 
 void FormB::prossimaparola()
@@ -142,6 +145,7 @@ void FormB::azzerapulsanti()
 void FormB::flash(const QString &text)
 {
     gratifica->setText(text);
+    SpokenFocus::park(gratifica); // spoken now; disabling the buttons moves no focus
     abilitaPartiDelDiscorso(false);
     Com[10]->setEnabled(false);
     Com[11]->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "exercise/ExerciseRules.h"
 #include "exercise/Modulo1.h"
 #include "results/FRM_ERRORI.h"
+#include "results/SpokenSummary.h"
 #include "services/Audio.h"
 #include "services/Clock.h"
 #include "services/Platform.h"
@@ -42,6 +43,7 @@ void FormB::Command8_Click()
     m_errori->activateWindow();
     for (int k = 1; k <= 11; ++k)
         m_errori->RR(k)->setText(s.errorivoce[static_cast<std::size_t>(k)].text());
+    SpokenSummary::describeReport(m_errori);
 }
 
 void FormB::FINE_Click()
