@@ -4,13 +4,25 @@
 #include <QPushButton>
 #include <QStringList>
 
+namespace {
+
+// A sentence of its own: "buono!" stays, "sufficiente" takes a full stop.
+QString sentence(const QString &text)
+{
+    const QString t = text.simplified();
+    const bool ended = t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('!')) || t.endsWith(QLatin1Char('?'));
+    return ended ? t : t + QLatin1Char('.');
+}
+
+} // namespace
+
 namespace SpokenSummary {
 
 QString grade(const QString &result, const QString &newRecord, const QString &bestSeconds)
 {
-    QStringList parts{result.simplified() + QLatin1Char('.')};
+    QStringList parts{sentence(result)};
     if (!newRecord.isEmpty())
-        parts << newRecord.simplified();
+        parts << sentence(newRecord);
     parts << QStringLiteral("Tempo migliore %1 secondi.").arg(bestSeconds);
     return parts.join(QLatin1Char(' '));
 }
@@ -19,7 +31,8 @@ QString errors(const QList<std::pair<QString, QString>> &rows)
 {
     QStringList said;
     for (const auto &[name, count] : rows) {
-        if (!count.isEmpty() && count != QLatin1String("0"))
+        bool number = false;
+        if (count.toInt(&number) > 0 && number)
             said << name.simplified() + QLatin1Char(' ') + count;
     }
     if (said.isEmpty())

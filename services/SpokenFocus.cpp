@@ -1,13 +1,16 @@
 #include "services/SpokenFocus.h"
 
+#include "services/CaptionedName.h"
+
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace {
 
-// Clears its widget's description when the widget loses the focus, then goes.
+// Clears its widget's description whenever the widget loses the focus.
 class ForgetOnFocusOut final : public QObject
 {
 public:
@@ -16,11 +19,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut) {
+        if (event->type() == QEvent::FocusOut)
             static_cast<QWidget *>(watched)->setAccessibleDescription(QString());
-            deleteLater();
-            watched->removeEventFilter(this);
-        }
         return false;
     }
 };
@@ -29,8 +29,9 @@ protected:
 
 namespace SpokenFocus {
 
-void park(QWidget *place)
+void park(QLabel *place)
 {
+    CaptionedName::holdWhileFocused(place);
     place->setFocus(Qt::OtherFocusReason);
 }
 

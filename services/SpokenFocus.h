@@ -1,5 +1,6 @@
 #pragma once
 
+class QLabel;
 class QString;
 class QWidget;
 
@@ -10,9 +11,10 @@ class QWidget;
 namespace SpokenFocus {
 
 // Holds the focus on place, a label showing what happens now (the feedback),
-// which the screen reader reads at once. Controls disabled or hidden meanwhile
-// then leave the focus alone instead of passing it along the tab chain.
-void park(QWidget *place);
+// which the screen reader reads at once, with the text it shows now. Controls
+// disabled or hidden meanwhile then leave the focus alone instead of passing
+// it along the tab chain.
+void park(QLabel *place);
 
 // Takes the focus off widget without handing it on, so that hiding widget does
 // not move the focus to the next control of the tab chain.
