@@ -14,7 +14,9 @@ import tty
 
 from xsession import Timeout
 
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(\{.*\})?$")
+# An utterance, then its voice ({...}, or [{...}] in flat review); a key's
+# echo ("'space ' {...}") has a blank before its voice and is left out.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(\{.*\}|\[\{.*\}\])$")
 
 SPEECHD_CONF = """AudioOutputMethod "alsa"
 DefaultModule espeak-ng

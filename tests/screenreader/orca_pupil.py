@@ -240,13 +240,21 @@ class BlindPupil:
               f"the error report opens with {said}")
 
     def counters(self):
-        """The counters' names, as a screen reader reads them."""
+        """The counters read as what they count: as names, and on their line
+        in Orca's flat review (the keypad's 9 moves to the next line)."""
+        expected = [f"risposte {self.answers % SERIES}", f"errori {self.series_errors}"]
         snap = a11y.snapshot(self.process.pid)
         names = {n.name for n in snap.nodes if n.role == "label"}
-        for expected in (f"risposte {self.answers % SERIES}", f"errori {self.series_errors}"):
-            check(expected in names, f"no counter reads {expected!r}; the labels read {sorted(names)}")
-        check(any(re.fullmatch(r"errori \d+ per cento", n) for n in names), "no counter reads 'errori N per cento'")
-
+        for name in expected:
+            check(name in names, f"no counter is named {name!r}; the labels are named {sorted(names)}")
+        check(any(re.fullmatch(r"errori \d+ per cento", n) for n in names), "no counter is named 'errori N per cento'")
+        for _ in range(40):
+            line = self.press("flat review, next line", "KP_Prior", lambda u: u, timeout=5)[0]
+            if "risposte" in line:
+                break
+        for name in expected:
+            check(f" {name} " in f" {line} ", f"flat review reads the counters as {line!r}, without {name!r}")
+        check(re.search(r"\berrori \d+ per cento\b", line), f"flat review reads the counters as {line!r}")
 
 def main():
     parser = argparse.ArgumentParser()
