@@ -36,8 +36,8 @@ private slots:
     void errorsSayOnlyTheRowsWithErrors()
     {
         using Rows = QList<std::pair<QString, QString>>;
-        QCOMPARE(SpokenSummary::errors(Rows{{"Articolo", ""}, {"Nome", "2"}, {"Verbo", "0"}, {"PARTE  VARIABILE", "1"}}),
-                 QStringLiteral("Errori: Nome 2, PARTE VARIABILE 1."));
+        const Rows someWrong{{"Articolo", ""}, {"Nome", "2"}, {"Verbo", "0"}, {"PARTE  VARIABILE", "1"}};
+        QCOMPARE(SpokenSummary::errors(someWrong), QStringLiteral("Errori: Nome 2, PARTE VARIABILE 1."));
         QCOMPARE(SpokenSummary::errors(Rows{{"Articolo", ""}, {"Nome", "0"}}), QStringLiteral("Nessun errore."));
     }
 

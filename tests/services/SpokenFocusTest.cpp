@@ -31,8 +31,9 @@ private slots:
         feedback = new QLabel(window.get());
         button = new QPushButton(QStringLiteral("Nome"), window.get());
         other = new QPushButton(QStringLiteral("Verbo"), window.get());
-        for (QWidget *w : {static_cast<QWidget *>(feedback), static_cast<QWidget *>(button), static_cast<QWidget *>(other)})
-            layout->addWidget(w);
+        layout->addWidget(feedback);
+        layout->addWidget(button);
+        layout->addWidget(other);
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
