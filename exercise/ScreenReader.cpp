@@ -1,7 +1,9 @@
 #include "exercise/ScreenReader.h"
 
 #include "services/SpokenFocus.h"
+#include "services/SpokenSentence.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
 #include <QPointer>
@@ -45,15 +47,6 @@ public:
     bool parolaNuova = false;
 };
 
-// A sentence of its own: it ends with a full stop unless it has an end.
-QString frase(const QString &text)
-{
-    const QString t = text.simplified();
-    if (t.isEmpty() || t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('!')) || t.endsWith(QLatin1Char('?')))
-        return t;
-    return t + QLatin1Char('.');
-}
-
 QString senzaIndice(const QString &name)
 {
     return QString(name).remove(QRegularExpression(QStringLiteral("\\d+$")));
@@ -72,20 +65,19 @@ QString domanda(const QWidget *button)
     const QString gruppo = senzaIndice(button->objectName());
     QList<const QWidget *> offerti;
     for (const QObject *child : button->parentWidget()->children()) {
-        const auto *w = qobject_cast<const QWidget *>(child);
-        if (w && w->property("text").isValid() && !w->isHidden() && w->isEnabled() &&
-            senzaIndice(w->objectName()) == gruppo)
+        const auto *w = qobject_cast<const QAbstractButton *>(child);
+        if (w && !w->isHidden() && w->isEnabled() && senzaIndice(w->objectName()) == gruppo)
             offerti << w;
     }
     if (offerti.size() < 2) {
         const auto *avviso = button->window()->findChild<const QLabel *>(QStringLiteral("AVVISO"));
-        return avviso ? frase(avviso->text()) : QString();
+        return avviso ? spokenSentence(avviso->text()) : QString();
     }
     std::sort(offerti.begin(), offerti.end(),
               [](const QWidget *a, const QWidget *b) { return indice(a->objectName()) < indice(b->objectName()); });
     QStringList scelte;
     for (const QWidget *w : offerti)
-        scelte << w->property("text").toString().simplified().toLower();
+        scelte << static_cast<const QAbstractButton *>(w)->text().simplified().toLower();
     QString testo = scelte.mid(0, scelte.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" o ") + scelte.last();
     testo[0] = testo[0].toUpper();
     return testo + QLatin1Char('?');
@@ -137,9 +129,9 @@ QString annuncio(const QWidget *button)
     const Notizie &n = Notizie::di(button);
     QStringList parti;
     if (!n.frase.isEmpty())
-        parti << frase(QStringLiteral("Frase: ") + n.frase);
+        parti << spokenSentence(QStringLiteral("Frase: ") + n.frase);
     if (!n.conferma.isEmpty())
-        parti << frase(n.conferma);
+        parti << spokenSentence(n.conferma);
     if (n.parolaNuova && n.parola) {
         const QString parola = n.parola->property("text").toString().trimmed();
         parti << QStringLiteral("Parola da classificare: «%1».").arg(parola);

@@ -1,28 +1,18 @@
 #include "results/SpokenSummary.h"
 
+#include "services/SpokenSentence.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
-
-namespace {
-
-// A sentence of its own: "buono!" stays, "sufficiente" takes a full stop.
-QString sentence(const QString &text)
-{
-    const QString t = text.simplified();
-    const bool ended = t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('!')) || t.endsWith(QLatin1Char('?'));
-    return ended ? t : t + QLatin1Char('.');
-}
-
-} // namespace
 
 namespace SpokenSummary {
 
 QString grade(const QString &result, const QString &newRecord, const QString &bestSeconds)
 {
-    QStringList parts{sentence(result)};
+    QStringList parts{spokenSentence(result)};
     if (!newRecord.isEmpty())
-        parts << sentence(newRecord);
+        parts << spokenSentence(newRecord);
     parts << QStringLiteral("Tempo migliore %1 secondi.").arg(bestSeconds);
     return parts.join(QLatin1Char(' '));
 }
