@@ -103,7 +103,7 @@ class BlindPupil:
         self.process = process
         self.bank = bank
         self.answers = 0
-        self.series_errors = 0  # wrong answers since the last grade screen
+        self.series_errors = 0  # wrong answers of the series the counters show
         self.heard = []  # (what the pupil did, what Orca said)
 
     def key(self, name):
@@ -170,9 +170,11 @@ class BlindPupil:
         """One answer. Checks the feedback, the news of a right answer and
         the group offered next; returns what the new focus said."""
         self.focus(button, said_now)
+        if self.answers % SERIES == 0:
+            self.series_errors = 0  # the first answer of a series
         self.answers += 1
         last = self.answers % SERIES == 0
-        self.series_errors = 0 if last else self.series_errors + (not right)
+        self.series_errors += not right
         said = self.press(f"answer {self.answers} at {button}", "space",
                           lambda u: self.settled(u[1:]), timeout=20)
         feedback = "No riprova" if not right else ("Bravo !" if button in FIRST_STEP else "bravo!")
@@ -242,7 +244,8 @@ class BlindPupil:
     def counters(self):
         """The counters read as what they count: as names, and on their line
         in Orca's flat review (the keypad's 9 moves to the next line)."""
-        expected = [f"risposte {self.answers % SERIES}", f"errori {self.series_errors}"]
+        # A finished series stays on the counters until the next answer.
+        expected = [f"risposte {(self.answers - 1) % SERIES + 1}", f"errori {self.series_errors}"]
         snap = a11y.snapshot(self.process.pid)
         names = {n.name for n in snap.nodes if n.role == "label"}
         for name in expected:
