@@ -5,8 +5,10 @@
 #include "exercise/ControlBuilder.h"
 #include "exercise/FormBDesign.h"
 #include "exercise/Modulo1.h"
+#include "exercise/ScreenReader.h"
 #include "results/FRM_ERRORI.h"
 #include "services/Audio.h"
+#include "services/CaptionedName.h"
 #include "services/ColourButton.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
@@ -41,6 +43,7 @@ FormB::FormB(Modulo1 &state, Platform &platform, QWidget *parent)
 {
     setObjectName(QStringLiteral("FormB"));
     setWindowTitle(QString::fromUtf8(FormBDesign::caption));
+    setAccessibleName(QStringLiteral("Frasolino: esercizio"));
     setAutoFillBackground(true);
     setBackground(QColor(FormBDesign::background));
     resize(twipsToPixels(FormBDesign::clientWidth), twipsToPixels(FormBDesign::clientHeight));
@@ -87,6 +90,9 @@ void FormB::bindControls()
     Lrisposte->setAccessibleDescription(QStringLiteral("risposte della serie"));
     Lerrori->setAccessibleDescription(QStringLiteral("errori della serie"));
     Lpercentuale->setAccessibleDescription(QStringLiteral("percentuale di errori"));
+    CaptionedName::nameAs(Lrisposte, QStringLiteral("risposte %1"));
+    CaptionedName::nameAs(Lerrori, QStringLiteral("errori %1"));
+    CaptionedName::nameAs(Lpercentuale, QStringLiteral("errori %1 per cento"));
 }
 
 // A press reaches its handler only while the button is shown: a hidden button
@@ -201,7 +207,7 @@ void FormB::restoreFocus()
     order.push_back(Command8);
     for (ColourButton *button : order) {
         if (!button->isHidden() && button->isEnabled()) {
-            button->setFocus(Qt::OtherFocusReason);
+            ScreenReader::daiFuoco(button);
             return;
         }
     }

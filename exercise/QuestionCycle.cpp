@@ -16,6 +16,7 @@
 #include "services/InputPause.h"
 #include "services/Platform.h"
 #include "services/RandomSource.h"
+#include "services/SpokenFocus.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -46,7 +47,8 @@ void FormB::VIA_Click()
         Com[static_cast<std::size_t>(k)]->show();
         Com[static_cast<std::size_t>(k)]->setEnabled(true);
     }
-    AVVISO->setText(QStringLiteral("Classifica la parte in red prima VARIABILE o INVARIABILE poi..."));
+    AVVISO->setText(QStringLiteral("Classifica la parte in rosso prima VARIABILE o INVARIABILE poi..."));
+    SpokenFocus::release(VIA); // hiding VIA would hand the focus on, unspoken
     VIA->hide();
     drawSentence();
     showSentence();
@@ -92,6 +94,7 @@ void FormB::showSentence()
     }
     m_state.soluzione = ExerciseRules::categoryAt(m_state.bank, m_state.numfrase, m_state.posizione);
     colourWord(m_state.posizione, red);
+    ScreenReader::nuovaFrase(this);
 }
 
 void FormB::prossimaparola()
@@ -142,6 +145,7 @@ void FormB::azzerapulsanti()
 void FormB::flash(const QString &text)
 {
     gratifica->setText(text);
+    SpokenFocus::park(gratifica); // spoken now; disabling the buttons moves no focus
     enablePartsOfSpeech(false);
     for (int k : ExerciseModel::variabilityCodes)
         Com[static_cast<std::size_t>(k)]->setEnabled(false);

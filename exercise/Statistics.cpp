@@ -6,6 +6,7 @@
 #include "exercise/ExerciseRules.h"
 #include "exercise/Modulo1.h"
 #include "results/FRM_ERRORI.h"
+#include "results/SpokenSummary.h"
 #include "services/Audio.h"
 #include "services/Clock.h"
 #include "services/Platform.h"
@@ -42,6 +43,7 @@ void FormB::Command8_Click()
     m_errorReport->activateWindow();
     for (int k = 1; k <= FRM_ERRORI::rowCount; ++k)
         m_errorReport->RR(k)->setText(m_state.errorivoce[static_cast<std::size_t>(k)].text());
+    SpokenSummary::describeReport(m_errorReport);
 }
 
 void FormB::FINE_Click()

@@ -53,6 +53,7 @@ FRM_ERRORI::FRM_ERRORI(Modulo1 &state, Platform &platform, QWidget *exerciseScre
 {
     setObjectName(QStringLiteral("FRM_ERRORI"));
     setWindowTitle(QStringLiteral("Form2"));
+    setAccessibleName(QStringLiteral("Frasolino: errori"));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     Form_Load(exerciseScreen);

@@ -4,6 +4,7 @@
 #include "results/FilledCircle.h"
 #include "results/Record.h"
 #include "results/RectangleOutline.h"
+#include "results/SpokenSummary.h"
 #include "services/Clock.h"
 #include "services/Platform.h"
 #include "services/Twips.h"
@@ -60,6 +61,7 @@ classificaform::classificaform(Modulo1 &state, Platform &platform, QWidget *owne
 {
     setObjectName(QStringLiteral("classificaform"));
     setWindowTitle(QStringLiteral("Form1"));
+    setAccessibleName(QStringLiteral("Frasolino: livello raggiunto"));
     setModal(true);
     buildControls();
     Form_Load();
@@ -145,6 +147,8 @@ void classificaform::announceRows()
         for (FilledCircle *dot : m_dots[row])
             dot->setAccessibleName(meaning);
     }
+    m_Command1->setAccessibleDescription(
+        SpokenSummary::grade(m_RISULTATO->text(), m_LbNuovoRecord->text(), m_LbTrecord->text()));
 }
 
 void classificaform::Command1_Click()

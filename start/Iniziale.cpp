@@ -70,6 +70,9 @@ Iniziale::Iniziale(Modulo1 &state, Platform &platform, ExerciseFactory createExe
     connect(m_timer1, &QTimer::timeout, this, &Iniziale::Timer1_Timer);
 
     buildControls();
+    // The instruction is said with the button that has the focus first.
+    findChild<QWidget *>(QStringLiteral("Command1"))
+        ->setAccessibleDescription(findChild<QLabel *>(QStringLiteral("Label5"))->text());
     Form_Load();
 }
 

@@ -133,12 +133,14 @@ class PupilRun:
         return label.name
 
     def counters(self, snap):
+        """The counters as a screen reader names them: "risposte 6"."""
         return tuple(self.caption(snap, n) for n in ("Lrisposte", "Lerrori", "Lpercentuale"))
 
     def expected_counters(self):
         if self.answers == 0:
             return None
-        return str(self.answers), str(self.errors), str(100 * self.errors // self.answers)
+        return (f"risposte {self.answers}", f"errori {self.errors}",
+                f"errori {100 * self.errors // self.answers} per cento")
 
     def background(self):
         return self.session.pixel(*self.screen.centre(design.EXERCISE_BACKGROUND))
@@ -201,7 +203,8 @@ class PupilRun:
                               f"button {name}")
         check(self.caption(snap, "AVVISO") == "Clicca sul tasto VIA per partire",
               f"the notice reads {self.caption(snap, 'AVVISO')!r}")
-        check(self.counters(snap) == ("_", "_", "_"), f"counters before any answer: {self.counters(snap)}")
+        check(self.counters(snap) == ("risposte _", "errori _", "errori _ per cento"),
+              f"counters before any answer: {self.counters(snap)}")
         check(self.caption(snap, "Lbclock") == "0", "the clock runs before the first press of VIA")
         check(self.background() == EXERCISE_GREEN, f"exercise background is #{self.background()}")
         self.shot("exercise-screen")

@@ -1,0 +1,47 @@
+#include "results/SpokenSummary.h"
+
+#include "services/SpokenSentence.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+
+namespace SpokenSummary {
+
+QString grade(const QString &result, const QString &newRecord, const QString &bestSeconds)
+{
+    QStringList parts{spokenSentence(result)};
+    if (!newRecord.isEmpty())
+        parts << spokenSentence(newRecord);
+    parts << QStringLiteral("Tempo migliore %1 secondi.").arg(bestSeconds);
+    return parts.join(QLatin1Char(' '));
+}
+
+QString errors(const QList<std::pair<QString, QString>> &rows)
+{
+    QStringList said;
+    for (const auto &[name, count] : rows) {
+        bool number = false;
+        if (count.toInt(&number) > 0 && number)
+            said << name.simplified() + QLatin1Char(' ') + count;
+    }
+    if (said.isEmpty())
+        return QStringLiteral("Nessun errore.");
+    return QStringLiteral("Errori: ") + said.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+void describeReport(QWidget *report)
+{
+    QList<std::pair<QString, QString>> rows;
+    for (int k = 1;; ++k) {
+        const auto *name = report->findChild<const QLabel *>(QStringLiteral("Lberrori%1").arg(k));
+        const auto *count = report->findChild<const QLabel *>(QStringLiteral("RR%1").arg(k));
+        if (!name || !count)
+            break;
+        rows.append({name->text(), count->text()});
+    }
+    if (auto *first = report->findChild<QPushButton *>(QStringLiteral("Command1")))
+        first->setAccessibleDescription(errors(rows));
+}
+
+} // namespace SpokenSummary

@@ -1,0 +1,53 @@
+#include "services/SpokenFocus.h"
+
+#include "services/CaptionedName.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// Clears its widget's description whenever the widget loses the focus.
+class ForgetOnFocusOut final : public QObject
+{
+public:
+    explicit ForgetOnFocusOut(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            static_cast<QWidget *>(watched)->setAccessibleDescription(QString());
+        return false;
+    }
+};
+
+} // namespace
+
+namespace SpokenFocus {
+
+void park(QLabel *place)
+{
+    CaptionedName::holdWhileFocused(place);
+    place->setFocus(Qt::OtherFocusReason);
+}
+
+void release(QWidget *widget)
+{
+    widget->clearFocus();
+}
+
+void give(QWidget *target, const QString &text)
+{
+    target->setAccessibleDescription(text);
+    const QObjectList &children = target->children();
+    if (std::none_of(children.begin(), children.end(),
+                     [](QObject *child) { return dynamic_cast<ForgetOnFocusOut *>(child); }))
+        new ForgetOnFocusOut(target);
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace SpokenFocus

@@ -1,0 +1,29 @@
+#pragma once
+
+class QLabel;
+class QString;
+class QWidget;
+
+// A screen reader of the Linux desktop speaks the control that takes the
+// keyboard focus, with its accessible description, and says nothing when the
+// focus stays where it is or when a label's text changes. What a pupil must
+// hear therefore rides on a move of the focus.
+namespace SpokenFocus {
+
+// Holds the focus on place, a label showing what happens now (the feedback),
+// which the screen reader reads at once, with the text it shows now. Controls
+// disabled or hidden meanwhile then leave the focus alone instead of passing
+// it along the tab chain.
+void park(QLabel *place);
+
+// Takes the focus off widget without handing it on, so that hiding widget does
+// not move the focus to the next control of the tab chain.
+void release(QWidget *widget);
+
+// Gives target the focus with text as its description: the screen reader says
+// the control, then the text. The description goes when the focus leaves, so
+// that coming back by Tab does not repeat news. Nothing is spoken if target
+// has the focus already.
+void give(QWidget *target, const QString &text);
+
+} // namespace SpokenFocus

@@ -1,0 +1,134 @@
+// What a screen reader hears on the exercise screen: the news of each step is
+// the description of the button that takes the focus next, every answer moves
+// the focus through the feedback label and back, and the counters read as
+// what they count.
+
+#include "ExerciseFixture.h"
+
+#include <QAccessible>
+#include <QStyleFactory>
+
+namespace {
+
+const QString domandaPrimoPasso = QStringLiteral("Parte variabile o parte invariabile?");
+
+QString accessibleName(QWidget *w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class ScreenReaderTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QWidget *focused(const Exercise &ex) const { return ex.form->focusWidget(); }
+
+    // Presses the named button from the keyboard and returns the names of
+    // the widgets that took the focus meanwhile, in order.
+    QStringList press(Exercise &ex, const QString &name)
+    {
+        QStringList path;
+        const auto log = connect(qApp, &QApplication::focusChanged, this, [&path](QWidget *, QWidget *now) {
+            path << (now ? now->objectName() : QStringLiteral("(none)"));
+        });
+        ex.button(name)->setFocus();
+        path.clear();
+        QTest::keyClick(ex.button(name), Qt::Key_Space);
+        disconnect(log);
+        return path;
+    }
+
+private slots:
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+
+    // VIA hands the focus to the first question, which says the sentence
+    // once, the word to classify and the question.
+    void viaSaysTheSentenceTheWordAndTheQuestion()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ex.form.get()));
+        QCOMPARE(focused(ex)->accessibleDescription(), QStringLiteral("Clicca sul tasto VIA per partire."));
+        ex.tp.random.script.push_back(0.5 / numeroFrasiBanca);
+        QTest::keyClick(focused(ex), Qt::Key_Space);
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("Com10")));
+        QStringList words;
+        for (int i = 1; i <= 22; ++i) {
+            if (const QString w = ex.bank.parola[0][i].value_or(QString()).trimmed(); !w.isEmpty())
+                words << w;
+        }
+        const QString said = focused(ex)->accessibleDescription();
+        QVERIFY2(said.startsWith(QStringLiteral("Frase: ") + words.join(QLatin1Char(' '))), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral(" Parola da classificare: «%1». ").arg(words.first()) +
+                               domandaPrimoPasso),
+                 qPrintable(said));
+        // Said once: coming back by Tab does not repeat it.
+        QTest::keyClick(focused(ex), Qt::Key_Tab);
+        QCOMPARE(ex.button(QStringLiteral("Com10"))->accessibleDescription(), QString());
+    }
+
+    // Every answer of a noun, wrong ones at the same button included: the
+    // focus goes to the feedback label and on to the group offered, never
+    // through another button, and the group says what was confirmed and
+    // what it asks.
+    void everyAnswerIsSaidThroughTheFeedback()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ex.form.get()));
+        const auto [f, p] = ex.findWord(Categoria::Nome);
+        ex.startSentence(f);
+        ex.answerUpTo(p);
+        const QStringList right = ex.rightPresses();
+        const QString tipo = QStringList{"", "Comune", "Proprio", "Collettivo"}[ex.code(ex.bank.tiponome)];
+        const QString animato = QStringList{"", "Inanimato (cosa)", "Animato (persona)"}[ex.code(ex.bank.animato)];
+        const QString genere = QStringList{"", "Maschile", "Femminile"}[ex.code(ex.bank.genere)];
+        const QString wrongKind = right[2] == QLatin1String("art1") ? QStringLiteral("art2") : QStringLiteral("art1");
+        const struct
+        {
+            QString press;
+            QString focus;
+            QString said;
+        } steps[] = {
+            {QStringLiteral("Com11"), QStringLiteral("Com10"), domandaPrimoPasso},
+            {QStringLiteral("Com10"), QStringLiteral("Com1"),
+             QStringLiteral("Parte variabile. Articolo, nome, aggettivo, pronome o verbo?")},
+            {QStringLiteral("Com2"), QStringLiteral("art1"), QStringLiteral("Nome. Comune, proprio o collettivo?")},
+            {wrongKind, QStringLiteral("art1"), QStringLiteral("Comune, proprio o collettivo?")},
+            {right[2], QStringLiteral("Masfem1"), tipo + QStringLiteral(". Inanimato o animato?")},
+            {right[3], QStringLiteral("Singplu1"), animato + QStringLiteral(". Maschile o femminile?")},
+            {right[4], QStringLiteral("xy1"), genere + QStringLiteral(". Singolare o plurale?")},
+        };
+        for (const auto &step : steps) {
+            const QStringList path = press(ex, step.press);
+            QCOMPARE(path, (QStringList{QStringLiteral("gratifica"), step.focus}));
+            QCOMPARE(focused(ex)->accessibleDescription(), step.said);
+        }
+    }
+
+    // The counters read as what they count, and follow every answer.
+    void countersReadAsWhatTheyCount()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ex.form.get()));
+        ex.startSentence(0);
+        const QString wrong = ex.rightPresses().first() == QLatin1String("Com10") ? QStringLiteral("Com11")
+                                                                                 : QStringLiteral("Com10");
+        ex.click(wrong);
+        ex.click(ex.rightPresses().first());
+        QCOMPARE(ex.text(QStringLiteral("Lrisposte")), QStringLiteral("2"));
+        QCOMPARE(accessibleName(ex.label(QStringLiteral("Lrisposte"))), QStringLiteral("risposte 2"));
+        QCOMPARE(accessibleName(ex.label(QStringLiteral("Lerrori"))), QStringLiteral("errori 1"));
+        QCOMPARE(accessibleName(ex.label(QStringLiteral("Lpercentuale"))),
+                 QStringLiteral("errori %1 per cento").arg(ex.text(QStringLiteral("Lpercentuale"))));
+        ex.click(ex.rightPresses().at(1));
+        QCOMPARE(accessibleName(ex.label(QStringLiteral("Lrisposte"))), QStringLiteral("risposte 3"));
+    }
+};
+
+QTEST_MAIN(ScreenReaderTest)
+#include "ScreenReaderTest.moc"

@@ -1,0 +1,299 @@
+#!/usr/bin/python3
+"""A blind pupil's run of the installed program with the desktop's screen
+reader, Orca, on a private desktop (Xvfb, a D-Bus session bus with its
+accessibility bus, openbox). The pupil uses the keyboard alone: Tab until Orca
+names the wanted button, then the space bar. The run chooses the complete
+analysis, works through one whole sentence with a wrong answer at its first
+question and one at its first noun's first step, through the grade screen that
+the twentieth answer opens, and opens the error report. After every key the
+test waits for what Orca says and checks it against what the pupil must hear;
+Orca's transcript is printed at the end.
+
+  orca_pupil.py --build DIR --artefacts DIR
+"""
+
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # keep the source folder clean
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+
+import a11y  # noqa: E402
+import design  # noqa: E402
+from orca import Orca  # noqa: E402
+from pupil_run import questions, wrong_choice  # noqa: E402
+from xsession import Timeout, XSession, wait_for  # noqa: E402
+
+SERIES = 20
+FIRST_STEP = ("Com10", "Com11")
+# The groups of answer buttons, in the order their buttons are numbered.
+GROUPS = {
+    "Com10": ["Com10", "Com11"], "Com11": ["Com10", "Com11"],
+    "Com1": [f"Com{k}" for k in range(1, 6)], "Com6": [f"Com{k}" for k in range(6, 10)],
+    "art": ["art1", "art2", "art3"], "Masfem": ["Masfem1", "Masfem2"], "Singplu": ["Singplu1", "Singplu2"],
+    "xy": ["xy1", "xy2"],
+}
+# What the summary label confirms after a right answer at each button.
+CONFIRMED = {"Com10": "Parte variabile", "Com11": "Parte invariabile", "art1": "Comune", "art2": "Proprio",
+             "art3": "Collettivo", "Masfem1": "Inanimato (cosa)", "Masfem2": "Animato (persona)",
+             "Singplu1": "Maschile", "Singplu2": "Femminile", "xy1": "Singolare", "xy2": "Plurale"}
+NOTICE_AT_END = "Bene, hai completato questa frase; ora premi il VIA per proseguire."
+
+
+class Check(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Check(message)
+
+
+def plain(text):
+    return " ".join(text.split())
+
+
+def caption(name):
+    return plain(design.CAPTIONS[name])
+
+
+def button_said(name):
+    return f"{caption(name)} push button."
+
+
+def question(group):
+    """The question a group of buttons asks, as the pupil must hear it."""
+    choices = [caption(b).lower() for b in group]
+    text = ", ".join(choices[:-1]) + " o " + choices[-1]
+    return text[0].upper() + text[1:] + "?"
+
+
+def group_after(step):
+    """The buttons offered after a right answer at step, or None after a
+    word's last step."""
+    if step == "Com10":
+        return GROUPS["Com1"]
+    if step == "Com11":
+        return GROUPS["Com6"]
+    follow = {"Com2": "art", "art": "Masfem", "Masfem": "Singplu", "Singplu": "xy"}
+    key = step if step == "Com2" else step.rstrip("0123456789")
+    return GROUPS[follow[key]] if key in follow else None
+
+
+def group_of(step):
+    if step in FIRST_STEP:
+        return GROUPS["Com10"]
+    if step.startswith("Com"):
+        return GROUPS["Com1"] if int(step[3:]) <= 5 else GROUPS["Com6"]
+    return GROUPS[step.rstrip("0123456789")]
+
+
+class BlindPupil:
+    def __init__(self, session, orca, process, bank):
+        self.session = session
+        self.orca = orca
+        self.process = process
+        self.bank = bank
+        self.answers = 0
+        self.series_errors = 0  # wrong answers of the series the counters show
+        self.heard = []  # (what the pupil did, what Orca said)
+
+    def key(self, name):
+        subprocess.run(["xdotool", "key", name], check=True)
+
+    def press(self, what, key, condition, timeout=15):
+        """Presses a key and waits until what Orca says after it satisfies
+        condition; returns those utterances."""
+        mark = self.orca.mark()
+        self.key(key)
+        self.orca.wait_for(what, condition, timeout, since=mark)
+        said = self.orca.since(mark)
+        self.heard.append((what, said))
+        return [plain(s) for s in said]
+
+    def focus(self, name, said_now):
+        """Tabs until Orca names the button; said_now is the focus it starts on."""
+        target = button_said(name)
+        for _ in range(40):
+            if said_now == target:
+                return
+            said = self.press(f"Tab towards {name}", "Tab", lambda u: any(x.endswith(" push button.") for x in u))
+            said_now = next(x for x in said if x.endswith(" push button."))
+        raise Check(f"Tab never reached {name}")
+
+    def settled(self, utterances):
+        """An answer's speech is complete when a button and the text said
+        with it have been heard (after the window's name, if one opens)."""
+        for i, text in enumerate(utterances):
+            if text.endswith(" push button.") and i + 1 < len(utterances):
+                return True
+        return False
+
+    # The screens.
+
+    def start(self):
+        self.orca.wait_for("the start screen", lambda u: len(u) >= 3 and u[-1].startswith("Scegli"), 30, since=1)
+        said = self.orca.since(1)
+        self.heard.append(("start", said))
+        said = [plain(s) for s in said]
+        check(said == ["Frasolino.", "analisi completa push button.",
+                       "Scegli se desideri fare un'analisi comprendente tutte le parti del discorso o solo i nomi."],
+              f"the start screen says {said}")
+        said = self.press("choosing the complete analysis", "space", lambda u: len(u) >= 3)
+        check(said == ["Frasolino: esercizio.", "VIA push button.", "Clicca sul tasto VIA per partire."],
+              f"the exercise screen opens with {said}")
+
+    def via(self):
+        said = self.press("VIA", "space", lambda u: len(u) >= 2)
+        check(said[0] == button_said("Com10"), f"after VIA the focus is not on PARTE VARIABILE: {said}")
+        text = said[1]
+        check(text.startswith("Frase: "), f"after VIA the sentence is not read: {said}")
+        rows = [row for row in self.bank
+                if text.startswith("Frase: " + " ".join(plain(c["parola"]) for c in row["cells"][1:23]
+                                                        if c["parola"] and c["parola"].strip()))]
+        check(len(rows) == 1, f"the sentence read after VIA, {text!r}, matches {len(rows)} sentences of the bank")
+        cells = rows[0]["cells"]
+        check(text.endswith(f" Parola da classificare: «{plain(cells[1]['parola'])}». "
+                            f"{question(GROUPS['Com10'])}"), f"after VIA the word and question are {text!r}")
+        check(len(said) == 2, f"after VIA Orca said more: {said}")
+        return cells
+
+    def answer(self, button, right, cells, position, said_now):
+        """One answer. Checks the feedback, the news of a right answer and
+        the group offered next; returns what the new focus said."""
+        self.focus(button, said_now)
+        if self.answers % SERIES == 0:
+            self.series_errors = 0  # the first answer of a series
+        self.answers += 1
+        last = self.answers % SERIES == 0
+        self.series_errors += not right
+        said = self.press(f"answer {self.answers} at {button}", "space",
+                          lambda u: self.settled(u[1:]), timeout=20)
+        feedback = "No riprova" if not right else ("Bravo !" if button in FIRST_STEP else "bravo!")
+        check(said[0] == f"{feedback} label.", f"answer {self.answers} at {button} starts with {said[0]!r}, "
+                                                f"not the feedback: {said}")
+        rest = said[1:]
+        if last:
+            check(rest[0].startswith("Frasolino: livello raggiunto dialog"), f"the grade screen opens with {rest}")
+            check(rest[1] == "PROSEGUI push button.", f"the grade screen's focus: {rest}")
+            check(re.fullmatch(r"(ottimo!!!|distinto!!|buono!|sufficiente\.|occorre esercitarsi\.)"
+                               r"( Nuovo Record!)? Tempo migliore \d+ secondi\.", rest[2]),
+                  f"the grade screen says {rest[2]!r}")
+            self.grade = rest[2]
+            rest = self.press("PROSEGUI", "space", lambda u: self.settled(u[1:]))
+            check(rest[0] == "Frasolino: esercizio.", f"back on the exercise screen Orca says {rest}")
+            rest = rest[1:]
+        check(len(rest) == 2 and rest[0].endswith(" push button."),
+              f"answer {self.answers} at {button}: after the feedback Orca said {rest}, not a button and its text")
+        focused, news = rest
+        if not right:
+            group = group_of(button)
+            check(focused == button_said(group[0]), f"after a wrong answer the focus is on {focused!r}")
+            check(news == question(group), f"after a wrong answer at {button} Orca says {news!r}")
+            return focused
+        group = group_after(button)
+        confirmed = CONFIRMED.get(button, caption(button)).rstrip(".")
+        if group:
+            check(focused == button_said(group[0]), f"after {button} the focus is on {focused!r}")
+            check(news == f"{confirmed}. {question(group)}", f"after {button} Orca says {news!r}")
+            return focused
+        count = cells[0]["categoria"]
+        if position < count:
+            word = plain(cells[position + 1]["parola"])
+            check(focused == button_said("Com10"), f"the next word starts at {focused!r}")
+            check(news == f"{confirmed}. Parola da classificare: «{word}». {question(GROUPS['Com10'])}",
+                  f"after the last step of word {position} Orca says {news!r}")
+        else:
+            check(focused == "VIA push button.", f"at the sentence's end the focus is on {focused!r}")
+            check(news == f"{confirmed}. {NOTICE_AT_END}", f"at the sentence's end Orca says {news!r}")
+        return focused
+
+    def sentence(self, cells):
+        said_now = button_said("Com10")
+        wrong_done = set()
+        first_noun = next(p for p in range(1, cells[0]["categoria"] + 1) if cells[p]["categoria"] == 2)
+        self.wrong_rows = {}
+        for position in range(1, cells[0]["categoria"] + 1):
+            for step in questions(cells, position):
+                kind = "first" if position == 1 and step in FIRST_STEP else (
+                    "noun" if position == first_noun and step.startswith("art") else None)
+                if kind and kind not in wrong_done:
+                    wrong, row = wrong_choice(step)
+                    said_now = self.answer(wrong, False, cells, position, said_now)
+                    wrong_done.add(kind)
+                    self.wrong_rows[row] = self.wrong_rows.get(row, 0) + 1
+                said_now = self.answer(step, True, cells, position, said_now)
+        check(self.answers > SERIES, f"the sentence ended after {self.answers} answers, before the grade screen")
+        return said_now
+
+    def error_report(self, said_now):
+        self.focus("Command8", said_now)
+        said = self.press("mostra errori", "space", lambda u: len(u) >= 3)
+        rows = [f"{caption(f'Com{k}')} {n}" for k, n in sorted(self.wrong_rows.items())]
+        check(said == ["Frasolino: errori.", "CHIUDI FINESTRA push button.", "Errori: " + ", ".join(rows) + "."],
+              f"the error report opens with {said}")
+
+    def counters(self):
+        """The counters read as what they count: as names, and on their line
+        in Orca's flat review (the keypad's 9 moves to the next line)."""
+        # A finished series stays on the counters until the next answer.
+        expected = [f"risposte {(self.answers - 1) % SERIES + 1}", f"errori {self.series_errors}"]
+        snap = a11y.snapshot(self.process.pid)
+        names = {n.name for n in snap.nodes if n.role == "label"}
+        for name in expected:
+            check(name in names, f"no counter is named {name!r}; the labels are named {sorted(names)}")
+        check(any(re.fullmatch(r"errori \d+ per cento", n) for n in names), "no counter is named 'errori N per cento'")
+        for _ in range(40):
+            line = self.press("flat review, next line", "KP_Prior", lambda u: u, timeout=5)[0]
+            if "risposte" in line:
+                break
+        for name in expected:
+            check(f" {name} " in f" {line} ", f"flat review reads the counters as {line!r}, without {name!r}")
+        check(re.search(r"\berrori \d+ per cento\b", line), f"flat review reads the counters as {line!r}")
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--artefacts", required=True)
+    args = parser.parse_args()
+    os.makedirs(args.artefacts, exist_ok=True)
+    bank = json.loads(subprocess.run([os.path.join(args.build, "bin", "frasolino-bank"), "--json"],
+                                     check=True, stdout=subprocess.PIPE, text=True).stdout)
+    started = time.monotonic()
+    pupil = None
+    try:
+        with tempfile.TemporaryDirectory(prefix="frasolino-prefix-") as prefix:
+            subprocess.run(["cmake", "--install", args.build, "--prefix", prefix], check=True,
+                           stdout=subprocess.DEVNULL)
+            with XSession(["-screen", "0", "1280x800x24"]) as session:
+                session.processes.append(subprocess.Popen(["openbox"], env=session.env, stdout=subprocess.DEVNULL,
+                                                          stderr=subprocess.DEVNULL))
+                orca = Orca(session, os.path.join(args.artefacts, "orca-debug.log"))
+                orca.start()
+                process = session.start([os.path.join(prefix, "bin", "frasolino")],
+                                        os.path.join(args.artefacts, "frasolino.log"))
+                pupil = BlindPupil(session, orca, process, bank)
+                pupil.start()
+                cells = pupil.via()
+                said_now = pupil.sentence(cells)
+                pupil.counters()
+                pupil.error_report(said_now)
+    finally:
+        if pupil:
+            with open(os.path.join(args.artefacts, "transcript.txt"), "w") as out:
+                for what, said in pupil.heard:
+                    out.write(f"[{what}]\n" + "".join(f"    {s}\n" for s in said))
+            print(open(os.path.join(args.artefacts, "transcript.txt")).read())
+    print(f"{pupil.answers} answers by keyboard, {time.monotonic() - started:.0f} s")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,92 @@
+// The focus moves that carry speech, on a small window: a label parked on
+// keeps reading the text it had, a button given the focus says its text once.
+
+#include "services/CaptionedName.h"
+#include "services/SpokenFocus.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+QString accessibleName(QWidget *w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class SpokenFocusTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        feedback = new QLabel(window.get());
+        button = new QPushButton(QStringLiteral("Nome"), window.get());
+        other = new QPushButton(QStringLiteral("Verbo"), window.get());
+        layout->addWidget(feedback);
+        layout->addWidget(button);
+        layout->addWidget(other);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // A screen reader that reaches the focus event after the feedback second
+    // still reads the feedback; once the focus leaves, the name is the text.
+    void parkedLabelKeepsItsTextWhileFocused()
+    {
+        feedback->setText(QStringLiteral("bravo!"));
+        SpokenFocus::park(feedback);
+        QCOMPARE(window->focusWidget(), feedback);
+        feedback->setText(QString());
+        QCOMPARE(accessibleName(feedback), QStringLiteral("bravo!"));
+        button->setFocus();
+        QCOMPARE(accessibleName(feedback), QString());
+        feedback->setText(QStringLiteral("No riprova"));
+        SpokenFocus::park(feedback);
+        feedback->setText(QString());
+        QCOMPARE(accessibleName(feedback), QStringLiteral("No riprova"));
+    }
+
+    // The text goes with the focus: back by Tab, the button says nothing old.
+    void givenTextLastsWhileTheButtonHasTheFocus()
+    {
+        SpokenFocus::give(button, QStringLiteral("Nome. Comune, proprio o collettivo?"));
+        QCOMPARE(window->focusWidget(), button);
+        QCOMPARE(button->accessibleDescription(), QStringLiteral("Nome. Comune, proprio o collettivo?"));
+        other->setFocus();
+        QCOMPARE(button->accessibleDescription(), QString());
+        SpokenFocus::give(button, QStringLiteral("Parte variabile o parte invariabile?"));
+        other->setFocus();
+        button->setFocus();
+        QCOMPARE(button->accessibleDescription(), QString());
+    }
+
+    // Hiding a button released first hands the focus to nobody.
+    void releasedButtonHandsNoFocusOn()
+    {
+        button->setFocus();
+        SpokenFocus::release(button);
+        button->hide();
+        QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+
+    void cleanup() { window.reset(); }
+
+private:
+    std::unique_ptr<QWidget> window;
+    QLabel *feedback = nullptr;
+    QPushButton *button = nullptr;
+    QPushButton *other = nullptr;
+};
+
+QTEST_MAIN(SpokenFocusTest)
+#include "SpokenFocusTest.moc"
