@@ -3,10 +3,10 @@
 
 #include "ExerciseFixture.h"
 
-#include "exercise/AutoSizeLabel.h"
-#include "exercise/CaptionFrame.h"
-#include "exercise/ControlBuilder.h"
 #include "exercise/FormBDesign.h"
+#include "services/CaptionFrame.h"
+#include "services/CaptionLabel.h"
+#include "services/ControlBuilder.h"
 #include "services/Twips.h"
 
 #include <QStyleFactory>
@@ -35,12 +35,15 @@ private slots:
                 QCOMPARE(qobject_cast<QAbstractButton *>(w)->text(), QString::fromUtf8(row.caption));
                 break;
             case ControlKind::Label:
-                QVERIFY2(qobject_cast<QLabel *>(w), qPrintable(name));
-                QCOMPARE(qobject_cast<AutoSizeLabel *>(w) != nullptr, row.fitsText);
+                QVERIFY2(qobject_cast<CaptionLabel *>(w), qPrintable(name));
+                QCOMPARE(qobject_cast<CaptionLabel *>(w)->fit(), row.fit);
                 break;
             case ControlKind::Frame:
                 QCOMPARE(qobject_cast<CaptionFrame *>(w)->caption(), QString::fromUtf8(row.caption));
                 break;
+            case ControlKind::Outline:
+            case ControlKind::Dot:
+                QFAIL("the exercise screen has no outline and no dot");
             }
             if (!row.scaled) {
                 QVERIFY(std::find(r.controlli.begin(), r.controlli.end(), w) == r.controlli.end());
@@ -50,7 +53,7 @@ private slots:
             QCOMPARE(r.controlli[i].data(), w);
             QVERIFY2(qAbs(r.sinistra[i] - row.left) < twipsPerPixel, qPrintable(name));
             QVERIFY2(qAbs(r.sopra[i] - row.top) < twipsPerPixel, qPrintable(name));
-            if (!row.fitsText) {
+            if (row.fit != LabelFit::Caption) {
                 QVERIFY2(qAbs(r.larghezza[i] - row.width) < twipsPerPixel, qPrintable(name));
                 QVERIFY2(qAbs(r.altezza[i] - row.height) < twipsPerPixel, qPrintable(name));
             }
@@ -123,7 +126,7 @@ private slots:
     {
         Exercise ex;
         ex.startSentence(0);
-        auto *word = ex.get<AutoSizeLabel>(QStringLiteral("Lbmostra3"));
+        auto *word = ex.get<CaptionLabel>(QStringLiteral("Lbmostra3"));
         const int left = word->x();
         word->setText(QStringLiteral("precipitevolissimevolmente"));
         QCOMPARE(word->x(), left);

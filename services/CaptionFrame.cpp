@@ -1,4 +1,4 @@
-#include "exercise/CaptionFrame.h"
+#include "services/CaptionFrame.h"
 
 #include <QPainter>
 
