@@ -1,5 +1,7 @@
 #include "services/ColourButton.h"
 
+#include "services/FocusMark.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -21,6 +23,7 @@ ColourButton::ColourButton(const QString &text, QWidget *parent) : QPushButton(t
     // Enter presses the focused button, as Space does, also outside a dialog.
     setAutoDefault(true);
     setOwnPalette(this, palette());
+    FocusMark::watchKeyboard();
 }
 
 void ColourButton::setFace(QColor colour)
@@ -46,4 +49,6 @@ void ColourButton::paintEvent(QPaintEvent *)
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), caption,
                          QPalette::ButtonText);
+    if (hasFocus() && FocusMark::shown())
+        FocusMark::paint(painter, rect());
 }

@@ -7,7 +7,8 @@
 // several lines when it is wider than the button, as the designed captions
 // ("Preposizione  e locuzione prep.", "analisi completa" in 24 pt) need. A
 // caption that fits is drawn on one line with every blank it has. Enter
-// presses it as Space does.
+// presses it as Space does. Once the keyboard is in use, the button that has
+// the focus wears the focus mark.
 class ColourButton : public QPushButton
 {
     Q_OBJECT

@@ -1,0 +1,58 @@
+#include "services/FocusMark.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+bool keyboardUsed = false;
+
+class FirstKeyPress final : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            keyboardUsed = true;
+            if (QWidget *focused = QApplication::focusWidget())
+                focused->update();
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void FocusMark::watchKeyboard()
+{
+    static bool watching = false;
+    if (watching || keyboardUsed || !qApp)
+        return;
+    watching = true;
+    qApp->installEventFilter(new FirstKeyPress);
+}
+
+bool FocusMark::shown()
+{
+    return keyboardUsed;
+}
+
+void FocusMark::paint(QPainter &painter, const QRect &area)
+{
+    // Inside the style's two-pixel bevel; thicker on a larger control.
+    const int thickness = std::clamp(std::min(area.width(), area.height()) / 12, 3, 8);
+    const QRect outer = area.adjusted(2, 2, -2, -2);
+    const auto frame = [&painter](const QRect &r, int t, const QColor &colour) {
+        painter.fillRect(r.left(), r.top(), r.width(), t, colour);
+        painter.fillRect(r.left(), r.bottom() - t + 1, r.width(), t, colour);
+        painter.fillRect(r.left(), r.top() + t, t, r.height() - 2 * t, colour);
+        painter.fillRect(r.right() - t + 1, r.top() + t, t, r.height() - 2 * t, colour);
+    };
+    frame(outer, thickness, Qt::black);
+    frame(outer.adjusted(thickness, thickness, -thickness, -thickness), 1, Qt::white);
+}
