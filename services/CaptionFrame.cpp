@@ -33,7 +33,7 @@ void CaptionFrame::paintEvent(QPaintEvent *)
     const int middle = m_caption.isEmpty() ? 0 : metrics.height() / 2;
     QRegion lineArea(rect());
     for (const QLabel *held : findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (held->isVisible() && !held->text().isEmpty())
+        if (!held->isHidden() && !held->text().isEmpty())
             lineArea -= held->geometry();
     }
     painter.setClipRegion(lineArea);

@@ -50,5 +50,5 @@ void ColourButton::paintEvent(QPaintEvent *)
     painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), caption,
                          QPalette::ButtonText);
     if (hasFocus() && FocusMark::shown())
-        FocusMark::paint(painter, rect());
+        FocusMark::paint(painter, rect(), face());
 }

@@ -42,8 +42,12 @@ bool FocusMark::shown()
     return keyboardUsed;
 }
 
-void FocusMark::paint(QPainter &painter, const QRect &area)
+void FocusMark::paint(QPainter &painter, const QRect &area, const QColor &face)
 {
+    // Dark on every face but the darkest, where it turns light.
+    const bool darkFace = face.lightness() < 80;
+    const QColor line = darkFace ? Qt::white : Qt::black;
+    const QColor edge = darkFace ? Qt::black : Qt::white;
     // Inside the style's two-pixel bevel; thicker on a larger control.
     const int thickness = std::clamp(std::min(area.width(), area.height()) / 12, 3, 8);
     const QRect outer = area.adjusted(2, 2, -2, -2);
@@ -53,6 +57,6 @@ void FocusMark::paint(QPainter &painter, const QRect &area)
         painter.fillRect(r.left(), r.top() + t, t, r.height() - 2 * t, colour);
         painter.fillRect(r.right() - t + 1, r.top() + t, t, r.height() - 2 * t, colour);
     };
-    frame(outer, thickness, Qt::black);
-    frame(outer.adjusted(thickness, thickness, -thickness, -thickness), 1, Qt::white);
+    frame(outer, thickness, line);
+    frame(outer.adjusted(thickness, thickness, -thickness, -thickness), 1, edge);
 }
