@@ -60,7 +60,7 @@ void Iniziale::Command1_Click()
     if (m_unloading)
         return;
     m_state.modo = 0;
-    apriEsercizio();
+    openExercise();
 }
 
 void Iniziale::Command2_Click()
@@ -68,17 +68,17 @@ void Iniziale::Command2_Click()
     if (m_unloading)
         return;
     m_state.modo = 1;
-    apriEsercizio();
+    openExercise();
 }
 
 void Iniziale::Form_Click()
 {
-    apriEsercizio();
+    openExercise();
 }
 
 void Iniziale::Timer1_Timer()
 {
-    apriEsercizio();
+    openExercise();
 }
 
 void Iniziale::mousePressEvent(QMouseEvent *event)
@@ -99,7 +99,7 @@ void Iniziale::mouseReleaseEvent(QMouseEvent *event)
 
 // Loads the exercise screen first (its load registers its own controls for
 // scaling in place of ours), shows it, then unloads this screen for good.
-void Iniziale::apriEsercizio()
+void Iniziale::openExercise()
 {
     if (m_unloading)
         return;

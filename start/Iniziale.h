@@ -39,7 +39,7 @@ protected:
 
 private:
     void Form_Load();
-    void apriEsercizio();
+    void openExercise();
 
     Modulo1 &m_state;
     Platform &m_platform;

@@ -120,6 +120,42 @@ private slots:
         QVERIFY(qAbs(via->x() * 2 - small.x()) <= 4);
     }
 
+    // The summary column shows the pressed button's caption whole at every
+    // screen size: it wraps between words within its two lines' height.
+    void summaryShowsEveryCaptionWhole_data()
+    {
+        QTest::addColumn<QSize>("window");
+        for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)})
+            QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()))) << size;
+    }
+
+    void summaryShowsEveryCaptionWhole()
+    {
+        QFETCH(QSize, window);
+        Exercise ex;
+        ex.form->setWindowState(Qt::WindowNoState);
+        QApplication::processEvents();
+        ex.form->resize(window);
+        QApplication::processEvents();
+        auto *summary = ex.label(QStringLiteral("display2"));
+        summary->show();
+        const QRect box = summary->geometry();
+        for (const ControlSpec &row : FormBDesign::controls()) {
+            if (row.kind != ControlKind::Button || !row.visible)
+                continue;
+            const QString caption = QString::fromUtf8(row.caption);
+            summary->setText(caption);
+            const QString name = controlName(row);
+            QCOMPARE(summary->geometry(), box);
+            // The caption as the label lays it out lies inside the label.
+            const QRect contents = summary->contentsRect();
+            const int wrap = summary->wordWrap() ? int(Qt::TextWordWrap) : 0;
+            const QRect laidOut =
+                summary->fontMetrics().boundingRect(contents, wrap | int(summary->alignment()), caption);
+            QVERIFY2(contents.contains(laidOut), qPrintable(name));
+        }
+    }
+
     // A word label keeps its Left and grows to the right with a longer word,
     // also after scaling.
     void wordLabelFitsItsWordFromItsLeft()
