@@ -46,7 +46,10 @@ void ColourButton::paintEvent(QPaintEvent *)
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    // The same room with and without the focus mark, so that the caption
+    // does not move when the focus arrives.
+    const QRect area =
+        style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).intersected(FocusMark::room(rect()));
     painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), caption,
                          QPalette::ButtonText);
     if (hasFocus() && FocusMark::shown())

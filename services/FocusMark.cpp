@@ -42,14 +42,29 @@ bool FocusMark::shown()
     return keyboardUsed;
 }
 
+namespace {
+
+// Inside the style's two-pixel bevel; a little thicker on a larger control.
+int thickness(const QRect &area)
+{
+    return std::clamp(std::min(area.width(), area.height()) / 20, 3, 5);
+}
+
+} // namespace
+
+QRect FocusMark::room(const QRect &area)
+{
+    const int inside = 2 + thickness(area) + 1;
+    return area.adjusted(inside, inside, -inside, -inside);
+}
+
 void FocusMark::paint(QPainter &painter, const QRect &area, const QColor &face)
 {
     // Dark on every face but the darkest, where it turns light.
     const bool darkFace = face.lightness() < 80;
     const QColor line = darkFace ? Qt::white : Qt::black;
     const QColor edge = darkFace ? Qt::black : Qt::white;
-    // Inside the style's two-pixel bevel; thicker on a larger control.
-    const int thickness = std::clamp(std::min(area.width(), area.height()) / 12, 3, 8);
+    const int t = thickness(area);
     const QRect outer = area.adjusted(2, 2, -2, -2);
     const auto frame = [&painter](const QRect &r, int t, const QColor &colour) {
         painter.fillRect(r.left(), r.top(), r.width(), t, colour);
@@ -57,6 +72,6 @@ void FocusMark::paint(QPainter &painter, const QRect &area, const QColor &face)
         painter.fillRect(r.left(), r.top() + t, t, r.height() - 2 * t, colour);
         painter.fillRect(r.right() - t + 1, r.top() + t, t, r.height() - 2 * t, colour);
     };
-    frame(outer, thickness, line);
-    frame(outer.adjusted(thickness, thickness, -thickness, -thickness), 1, edge);
+    frame(outer, t, line);
+    frame(outer.adjusted(t, t, -t, -t), 1, edge);
 }

@@ -13,6 +13,9 @@ namespace FocusMark {
 // Starts listening for the first key press, once for the application.
 void watchKeyboard();
 bool shown();
+// The part of a control's rectangle inside the mark: a caption laid out
+// there is never covered by it.
+QRect room(const QRect &area);
 // Draws the mark inside `area`, the rectangle of a control of this face.
 void paint(QPainter &painter, const QRect &area, const QColor &face);
 
