@@ -5,6 +5,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace {
 
 // Every role set: a palette change of the window (the exercise screen's
@@ -14,6 +16,20 @@ void setOwnPalette(QPushButton *button, QPalette pal)
 {
     pal.setResolveMask(~QPalette::ResolveMask(0));
     button->setPalette(pal);
+}
+
+constexpr int captionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+// A caption that does not fit its room even when wrapped (a replacement font
+// wider or taller than the designed one) is drawn smaller until it does,
+// rather than cut.
+QFont fittingFont(QFont font, const QRect &room, const QString &caption)
+{
+    constexpr double smallest = 6; // points
+    while (font.pointSizeF() > smallest
+           && !room.contains(QFontMetrics(font).boundingRect(room, captionFlags, caption)))
+        font.setPointSizeF(std::max(smallest, font.pointSizeF() * 0.92));
+    return font;
 }
 
 } // namespace
@@ -50,7 +66,8 @@ void ColourButton::paintEvent(QPaintEvent *)
     // does not move when the focus arrives.
     const QRect area =
         style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).intersected(FocusMark::room(rect()));
-    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), caption,
+    painter.setFont(fittingFont(font(), area, caption));
+    painter.drawItemText(area, captionFlags, option.palette, isEnabled(), caption,
                          QPalette::ButtonText);
     if (hasFocus() && FocusMark::shown())
         FocusMark::paint(painter, rect(), face());
