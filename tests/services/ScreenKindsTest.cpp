@@ -152,6 +152,27 @@ private slots:
         QCOMPARE(held.pixelColor(underCaption), QColor(Qt::white));
     }
 
+    // A caption too large for its button even when wrapped, as with another
+    // font than the designed one, is drawn smaller, whole.
+    void buttonCaptionIsNeverCut()
+    {
+        ColourButton button(QStringLiteral("CHIUDI FINESTRA"));
+        button.setFace(Qt::white);
+        button.setFont(designFont(DesignFamily::MsSansSerif, 30, 700));
+        button.resize(90, 36);
+        const QImage image = button.grab().toImage();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).lightness() < 60)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(ink.width() > 30);
+        QVERIFY2(button.rect().adjusted(3, 3, -3, -3).contains(ink), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                     .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    }
+
     // Once a key has been pressed, the focused button wears a mark anyone
     // sees, on every face colour of the screens.
     void focusedButtonIsMarkedOnEveryFace()
