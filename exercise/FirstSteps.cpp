@@ -4,7 +4,7 @@
 
 #include "exercise/FormB.h"
 
-#include "exercise/AutoSizeLabel.h"
+#include "services/CaptionLabel.h"
 #include "exercise/ExerciseRules.h"
 #include "exercise/Modulo1.h"
 #include "exercise/ScreenReader.h"

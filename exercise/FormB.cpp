@@ -1,18 +1,17 @@
 #include "exercise/FormB.h"
 
 #include "content/Bank.h"
-#include "exercise/AutoSizeLabel.h"
-#include "exercise/ControlBuilder.h"
 #include "exercise/FormBDesign.h"
 #include "exercise/Modulo1.h"
 #include "exercise/ScreenReader.h"
 #include "results/FRM_ERRORI.h"
 #include "services/Audio.h"
 #include "services/CaptionedName.h"
+#include "services/CaptionLabel.h"
 #include "services/ColourButton.h"
+#include "services/ControlBuilder.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
-#include "services/Twips.h"
 #include "start/Formaiuto.h"
 
 #include <QCloseEvent>
@@ -41,12 +40,8 @@ void bindArray(const QWidget *screen, std::array<T *, N> &elements, const QStrin
 FormB::FormB(Modulo1 &state, Platform &platform, QWidget *parent)
     : QWidget(parent), m_state(state), m_platform(platform), m_uscita([] { QCoreApplication::exit(0); })
 {
-    setObjectName(QStringLiteral("FormB"));
-    setWindowTitle(QString::fromUtf8(FormBDesign::caption));
+    dressWindow(this, FormBDesign::window);
     setAccessibleName(QStringLiteral("Frasolino: esercizio"));
-    setAutoFillBackground(true);
-    setBackground(QColor(FormBDesign::background));
-    resize(twipsToPixels(FormBDesign::clientWidth), twipsToPixels(FormBDesign::clientHeight));
     buildControls(FormBDesign::controls(), this);
     bindControls();
     connectControls();
@@ -67,7 +62,7 @@ void FormB::setUscita(std::function<void()> uscita)
 void FormB::bindControls()
 {
     AVVISO = control<QLabel>(this, QStringLiteral("AVVISO"));
-    gratifica = control<AutoSizeLabel>(this, QStringLiteral("gratifica"));
+    gratifica = control<CaptionLabel>(this, QStringLiteral("gratifica"));
     bindArray(this, Lbmostra, QStringLiteral("Lbmostra"));
     bindArray(this, display, QStringLiteral("display"));
     bindArray(this, Com, QStringLiteral("Com"), 11);
@@ -79,12 +74,12 @@ void FormB::bindControls()
     Command8 = control<ColourButton>(this, QStringLiteral("Command8"));
     FINE = control<ColourButton>(this, QStringLiteral("FINE"));
     comaiuto = control<ColourButton>(this, QStringLiteral("comaiuto"));
-    Lbclock = control<AutoSizeLabel>(this, QStringLiteral("Lbclock"));
-    Lrisposte = control<AutoSizeLabel>(this, QStringLiteral("Lrisposte"));
-    Lerrori = control<AutoSizeLabel>(this, QStringLiteral("Lerrori"));
-    Lpercentuale = control<AutoSizeLabel>(this, QStringLiteral("Lpercentuale"));
-    Label1 = control<AutoSizeLabel>(this, QStringLiteral("Label1"));
-    MOSTRATEMPO = control<AutoSizeLabel>(this, QStringLiteral("MOSTRATEMPO"));
+    Lbclock = control<CaptionLabel>(this, QStringLiteral("Lbclock"));
+    Lrisposte = control<CaptionLabel>(this, QStringLiteral("Lrisposte"));
+    Lerrori = control<CaptionLabel>(this, QStringLiteral("Lerrori"));
+    Lpercentuale = control<CaptionLabel>(this, QStringLiteral("Lpercentuale"));
+    Label1 = control<CaptionLabel>(this, QStringLiteral("Label1"));
+    MOSTRATEMPO = control<CaptionLabel>(this, QStringLiteral("MOSTRATEMPO"));
     // The counters show bare numbers; a screen reader also says what they count.
     Lbclock->setAccessibleDescription(QStringLiteral("tempo in secondi"));
     Lrisposte->setAccessibleDescription(QStringLiteral("risposte della serie"));
@@ -138,13 +133,7 @@ void FormB::connectControls()
 
 void FormB::Form_Load()
 {
-    QList<QWidget *> scaled;
-    const auto design = FormBDesign::controls();
-    for (const ControlSpec &row : design) {
-        if (row.scaled)
-            scaled << findChild<QWidget *>(controlName(row));
-    }
-    m_platform.ridimschermo.registra(this, scaled);
+    m_platform.ridimschermo.registra(this, scaledControls(FormBDesign::controls(), this));
     AVVISO->setText(QStringLiteral("Clicca sul tasto VIA per partire"));
     m_state.temporecord = 200;
     m_state.risposte = 0;

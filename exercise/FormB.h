@@ -7,7 +7,7 @@
 // before this screen opens, and the grade screen (classificaform) and the
 // error report (FRM_ERRORI) read and reset the counters. FormB owns only its
 // widgets. They are built from one design table (FormBDesign.cpp) by one
-// builder (ControlBuilder.cpp) and registered with the screen-scaling service
+// builder (services/ControlBuilder.cpp) and registered with the screen-scaling service
 // (platform.ridimschermo), which places them on load and on every resize.
 // An answer travels like this: a click (mouse, key or accessibility action)
 // reaches a handler through a connection that ignores hidden buttons and
@@ -37,7 +37,7 @@
 #include <functional>
 #include <span>
 
-class AutoSizeLabel;
+class CaptionLabel;
 class QAbstractButton;
 class ColourButton;
 class FRM_ERRORI;
@@ -124,8 +124,8 @@ private:
     // are the part-of-speech buttons, Com 10 and 11 the first step's Com10
     // and Com11.
     QLabel *AVVISO = nullptr;
-    AutoSizeLabel *gratifica = nullptr;
-    std::array<AutoSizeLabel *, bankPositions + 1> Lbmostra{};
+    CaptionLabel *gratifica = nullptr;
+    std::array<CaptionLabel *, bankPositions + 1> Lbmostra{};
     std::array<QLabel *, 7> display{};
     std::array<ColourButton *, Risposta::ParteInvariabile + 1> Com{};
     std::array<ColourButton *, 4> art{};
@@ -136,11 +136,11 @@ private:
     ColourButton *Command8 = nullptr;
     ColourButton *FINE = nullptr;
     ColourButton *comaiuto = nullptr;
-    AutoSizeLabel *Lbclock = nullptr;
-    AutoSizeLabel *Lrisposte = nullptr;
-    AutoSizeLabel *Lerrori = nullptr;
-    AutoSizeLabel *Lpercentuale = nullptr;
-    AutoSizeLabel *Label1 = nullptr;
-    AutoSizeLabel *MOSTRATEMPO = nullptr;
+    CaptionLabel *Lbclock = nullptr;
+    CaptionLabel *Lrisposte = nullptr;
+    CaptionLabel *Lerrori = nullptr;
+    CaptionLabel *Lpercentuale = nullptr;
+    CaptionLabel *Label1 = nullptr;
+    CaptionLabel *MOSTRATEMPO = nullptr;
     QTimer *Timer1 = nullptr;
 };

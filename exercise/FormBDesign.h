@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise/ControlSpec.h"
+#include "services/ControlSpec.h"
 
 #include <span>
 
@@ -9,10 +9,8 @@
 // buttons take the keyboard focus in this order, VIA first).
 namespace FormBDesign {
 
-constexpr const char *caption = "Form1";
-constexpr QRgb background = 0x91C691;
-constexpr int clientWidth = 12375; // twips
-constexpr int clientHeight = 8940;
+inline constexpr WindowSpec window{
+    .name = "FormB", .title = "Form1", .background = 0x91C691, .clientWidth = 12375, .clientHeight = 8940};
 
 std::span<const ControlSpec> controls();
 

@@ -2,7 +2,7 @@
 
 #include "exercise/FormB.h"
 
-#include "exercise/AutoSizeLabel.h"
+#include "services/CaptionLabel.h"
 #include "exercise/ExerciseRules.h"
 #include "exercise/Modulo1.h"
 #include "results/FRM_ERRORI.h"

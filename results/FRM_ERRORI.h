@@ -30,7 +30,7 @@ public:
     static constexpr int rowCount = 11;
 
 private:
-    void buildControls();
+    void bindControls();
     void Form_Load(const QWidget *exerciseScreen);
     void Command1_Click();
     void Command2_Click();

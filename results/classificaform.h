@@ -30,17 +30,17 @@ public:
     void reject() override;
 
 private:
-    void buildControls();
+    void bindControls();
     void Form_Load();
     void Command1_Click();
     void announceRows();
 
     Modulo1 &m_state;
     Platform &m_platform;
-    QLabel *m_RISULTATO = nullptr;
-    QLabel *m_LbNuovoRecord = nullptr;
-    QLabel *m_LbTrecord = nullptr;
-    QPushButton *m_Command1 = nullptr;
+    QLabel *RISULTATO = nullptr;
+    QLabel *LbNuovoRecord = nullptr;
+    QLabel *LbTrecord = nullptr;
+    QPushButton *Command1 = nullptr;
     std::array<QLabel *, levels.size()> m_rowLabels{};
     std::array<std::array<FilledCircle *, maxDotsPerRow>, levels.size()> m_dots{};
 };

@@ -1,7 +1,11 @@
 #include "services/ColourButton.h"
 
+#include "services/FocusMark.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +18,24 @@ void setOwnPalette(QPushButton *button, QPalette pal)
     button->setPalette(pal);
 }
 
+constexpr int captionFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+bool fits(const QFont &font, const QRect &room, const QString &caption)
+{
+    return room.contains(QFontMetrics(font).boundingRect(room, captionFlags, caption));
+}
+
+// A caption that does not fit its room even when wrapped (a replacement font
+// wider or taller than the designed one) is drawn smaller until it does,
+// rather than cut.
+QFont fittingFont(QFont font, const QRect &room, const QString &caption)
+{
+    constexpr double smallest = 6; // points
+    while (font.pointSizeF() > smallest && !fits(font, room, caption))
+        font.setPointSizeF(std::max(smallest, font.pointSizeF() * 0.92));
+    return font;
+}
+
 } // namespace
 
 ColourButton::ColourButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
@@ -21,6 +43,7 @@ ColourButton::ColourButton(const QString &text, QWidget *parent) : QPushButton(t
     // Enter presses the focused button, as Space does, also outside a dialog.
     setAutoDefault(true);
     setOwnPalette(this, palette());
+    FocusMark::watchKeyboard();
 }
 
 void ColourButton::setFace(QColor colour)
@@ -43,7 +66,15 @@ void ColourButton::paintEvent(QPaintEvent *)
     const QString caption = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(), caption,
+    // The room inside the focus mark, with and without the mark, so that
+    // the caption does not move when the focus arrives; a caption too tall
+    // for it takes the whole contents area before it is drawn smaller.
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const QRect inside = contents.intersected(FocusMark::room(rect()));
+    const QRect area = fits(font(), inside, caption) ? inside : contents;
+    painter.setFont(fittingFont(font(), area, caption));
+    painter.drawItemText(area, captionFlags, option.palette, isEnabled(), caption,
                          QPalette::ButtonText);
+    if (hasFocus() && FocusMark::shown())
+        FocusMark::paint(painter, rect(), face());
 }

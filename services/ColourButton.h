@@ -6,8 +6,10 @@
 // colour group, so a disabled button keeps it) whose caption wraps onto
 // several lines when it is wider than the button, as the designed captions
 // ("Preposizione  e locuzione prep.", "analisi completa" in 24 pt) need. A
-// caption that fits is drawn on one line with every blank it has. Enter
-// presses it as Space does.
+// caption that fits is drawn on one line with every blank it has; one that
+// does not fit even when wrapped is drawn smaller, never cut. Enter
+// presses it as Space does. Once the keyboard is in use, the button that has
+// the focus wears the focus mark.
 class ColourButton : public QPushButton
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QtGlobal>
 
 // Design geometry is written in twips, 1/1440 inch: 15 twips make one pixel at
@@ -14,4 +15,14 @@ constexpr int twipsToPixels(double twips)
 constexpr double pixelsToTwips(double pixels)
 {
     return pixels * twipsPerPixel;
+}
+
+// A control's rectangle in pixels from its design in twips. The edges are
+// converted, not the sizes, so that controls designed to end at one edge
+// still end at one pixel.
+constexpr QRect twipsToRect(double left, double top, double width, double height)
+{
+    const int x = twipsToPixels(left);
+    const int y = twipsToPixels(top);
+    return {x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y};
 }

@@ -1,51 +1,40 @@
 #include "start/Formaiuto.h"
 
-#include "services/DesignFont.h"
-#include "services/Twips.h"
+#include "services/ControlBuilder.h"
 #include "start/HelpReminder.h"
 
 #include <QPainter>
 #include <QPushButton>
 
+#include <array>
+
 namespace {
 
-constexpr double clientWidth = 8835;
-constexpr double clientHeight = 6345;
+constexpr WindowSpec windowDesign{
+    .name = "Formaiuto", .title = "Formaiuto", .background = 0xFFFFFF, .clientWidth = 8835, .clientHeight = 6345};
 
-QPushButton *makeButton(QWidget *window, const char *name, const QString &caption, double left, double width,
-                        double points)
-{
-    auto *button = new QPushButton(caption, window);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(designFont(DesignFamily::MsSansSerif, points, 700));
-    button->setGeometry(twipsToPixels(left), 0, twipsToPixels(width), twipsToPixels(735));
-    // Enter presses the focused button as Space does, also outside a dialog.
-    button->setAutoDefault(true);
-    return button;
-}
+// "chiudi" comes first in the tab order and has the focus when the window opens.
+constexpr auto design = std::to_array<ControlSpec>({
+    {.name = "Commandchiudi", .kind = ControlKind::Button, .caption = "chiudi", .left = 4680, .width = 1215,
+     .height = 735, .font = {DesignFamily::MsSansSerif, 18, 700}},
+    {.name = "Command1", .kind = ControlKind::Button, .caption = "MOSTRA  INFORMAZIONI", .left = 120, .width = 4215,
+     .height = 735, .font = {DesignFamily::MsSansSerif, 13.5, 700}},
+});
 
 } // namespace
 
-Formaiuto::Formaiuto(QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    // "chiudi" comes first in the tab order and has the focus when the window opens.
-    , m_chiudi(makeButton(this, "Commandchiudi", QStringLiteral("chiudi"), 4680, 1215, 18))
-    , m_mostra(makeButton(this, "Command1", QStringLiteral("MOSTRA  INFORMAZIONI"), 120, 4215, 13.5))
+Formaiuto::Formaiuto(QWidget *parent) : QWidget(parent, Qt::Window)
 {
-    setObjectName(QStringLiteral("Formaiuto"));
-    setWindowTitle(QStringLiteral("Formaiuto"));
+    dressWindow(this, windowDesign);
     setAttribute(Qt::WA_DeleteOnClose);
+    // The font the reminder is written in.
     setFont(designFont(DesignFamily::MsSansSerif, 12, 700));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
-    resize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
-
-    setTabOrder(m_chiudi, m_mostra);
-    m_chiudi->setFocus();
-    connect(m_mostra, &QPushButton::clicked, this, &Formaiuto::Command1_Click);
-    connect(m_chiudi, &QPushButton::clicked, this, &Formaiuto::Commandchiudi_Click);
+    buildControls(design, this);
+    Commandchiudi = findChild<QPushButton *>(QStringLiteral("Commandchiudi"));
+    Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
+    Commandchiudi->setFocus();
+    connect(Command1, &QPushButton::clicked, this, &Formaiuto::Command1_Click);
+    connect(Commandchiudi, &QPushButton::clicked, this, &Formaiuto::Commandchiudi_Click);
 }
 
 void Formaiuto::Command1_Click()

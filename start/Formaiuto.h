@@ -33,7 +33,7 @@ protected:
 private:
     void clearSurface();
 
-    QPushButton *m_chiudi;
-    QPushButton *m_mostra;
+    QPushButton *Commandchiudi = nullptr;
+    QPushButton *Command1 = nullptr;
     QStringList m_written;
 };

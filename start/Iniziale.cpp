@@ -2,14 +2,12 @@
 
 #include "exercise/Modulo1.h"
 #include "services/Audio.h"
-#include "services/ColourButton.h"
-#include "services/DesignFont.h"
+#include "services/ControlBuilder.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
-#include "services/Twips.h"
-#include "start/CaptionLabel.h"
-#include "start/InizialeControls.h"
+#include "start/InizialeDesign.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -18,34 +16,6 @@ namespace {
 
 constexpr int timer1Interval = 8000; // ms
 
-QRect designRect(const StartControl &c)
-{
-    return {twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width), twipsToPixels(c.height)};
-}
-
-QWidget *makeLabel(const StartControl &c, QWidget *window)
-{
-    const bool wraps = c.kind == StartControlKind::WrappedLabel;
-    auto *label = new CaptionLabel(c.caption.toString(), wraps ? CaptionLabel::Fit::WrappedBox : CaptionLabel::Fit::Caption,
-                                   window);
-    label->setFont(designFont(DesignFamily::BookmanOldStyle, c.points, c.weight));
-    QPalette yellow = label->palette();
-    yellow.setColor(QPalette::WindowText, QColor::fromRgb(inizialeLabelText));
-    label->setPalette(yellow);
-    label->setAlignment(wraps ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
-    label->setGeometry(designRect(c));
-    return label;
-}
-
-QPushButton *makeButton(const StartControl &c, QWidget *window)
-{
-    auto *button = new ColourButton(c.caption.toString(), window);
-    button->setFont(designFont(DesignFamily::MsSansSerif, c.points, c.weight));
-    button->setFace(QColor::fromRgb(c.background));
-    button->setGeometry(designRect(c));
-    return button;
-}
-
 } // namespace
 
 Iniziale::Iniziale(Modulo1 &state, Platform &platform, ExerciseFactory createExercise, QWidget *parent)
@@ -53,54 +23,31 @@ Iniziale::Iniziale(Modulo1 &state, Platform &platform, ExerciseFactory createExe
     , m_state(state)
     , m_platform(platform)
     , m_createExercise(std::move(createExercise))
-    , m_timer1(new QTimer(this))
+    , Timer1(new QTimer(this))
 {
-    setObjectName(QStringLiteral("Iniziale"));
-    setWindowTitle(QStringLiteral("Form1"));
+    dressWindow(this, InizialeDesign::window);
     setAccessibleName(QStringLiteral("Frasolino"));
     setAttribute(Qt::WA_DeleteOnClose);
-    QPalette blue = palette();
-    blue.setColor(QPalette::Window, QColor::fromRgb(inizialeBackground));
-    setPalette(blue);
-    setAutoFillBackground(true);
-    resize(twipsToPixels(inizialeClientWidth), twipsToPixels(inizialeClientHeight));
 
-    m_timer1->setObjectName(QStringLiteral("Timer1"));
-    m_timer1->setSingleShot(true);
-    connect(m_timer1, &QTimer::timeout, this, &Iniziale::Timer1_Timer);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &Iniziale::Timer1_Timer);
 
-    buildControls();
+    buildControls(InizialeDesign::controls, this);
+    Command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
+    Command2 = findChild<QPushButton *>(QStringLiteral("Command2"));
+    connect(Command1, &QPushButton::clicked, this, &Iniziale::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Iniziale::Command2_Click);
     // The instruction is said with the button that has the focus first.
-    findChild<QWidget *>(QStringLiteral("Command1"))
-        ->setAccessibleDescription(findChild<QLabel *>(QStringLiteral("Label5"))->text());
+    Command1->setAccessibleDescription(findChild<QLabel *>(QStringLiteral("Label5"))->text());
     Form_Load();
-}
-
-void Iniziale::buildControls()
-{
-    for (const StartControl &c : inizialeControls) {
-        QWidget *control = nullptr;
-        if (c.kind == StartControlKind::Button) {
-            QPushButton *button = makeButton(c, this);
-            connect(button, &QPushButton::clicked, this,
-                    QLatin1String(c.name) == QLatin1String("Command1") ? &Iniziale::Command1_Click
-                                                                        : &Iniziale::Command2_Click);
-            control = button;
-        } else {
-            control = makeLabel(c, this);
-        }
-        control->setObjectName(QLatin1String(c.name));
-    }
 }
 
 void Iniziale::Form_Load()
 {
-    QList<QWidget *> controls;
-    for (const StartControl &c : inizialeControls)
-        controls << findChild<QWidget *>(QLatin1String(c.name), Qt::FindDirectChildrenOnly);
-    m_platform.ridimschermo.registra(this, controls);
+    m_platform.ridimschermo.registra(this, scaledControls(InizialeDesign::controls, this));
     m_platform.audio.suona(QStringLiteral("conga"));
-    m_timer1->start(timer1Interval);
+    Timer1->start(timer1Interval);
 }
 
 void Iniziale::resizeEvent(QResizeEvent *event)
@@ -116,7 +63,7 @@ void Iniziale::Command1_Click()
     if (m_unloading)
         return;
     m_state.modo = 0;
-    apriEsercizio();
+    openExercise();
 }
 
 void Iniziale::Command2_Click()
@@ -124,17 +71,17 @@ void Iniziale::Command2_Click()
     if (m_unloading)
         return;
     m_state.modo = 1;
-    apriEsercizio();
+    openExercise();
 }
 
 void Iniziale::Form_Click()
 {
-    apriEsercizio();
+    openExercise();
 }
 
 void Iniziale::Timer1_Timer()
 {
-    apriEsercizio();
+    openExercise();
 }
 
 void Iniziale::mousePressEvent(QMouseEvent *event)
@@ -155,12 +102,12 @@ void Iniziale::mouseReleaseEvent(QMouseEvent *event)
 
 // Loads the exercise screen first (its load registers its own controls for
 // scaling in place of ours), shows it, then unloads this screen for good.
-void Iniziale::apriEsercizio()
+void Iniziale::openExercise()
 {
     if (m_unloading)
         return;
     m_unloading = true;
-    m_timer1->stop();
+    Timer1->stop();
     if (QWidget *exercise = m_createExercise())
         exercise->show();
     close();

@@ -6,6 +6,7 @@
 
 struct Modulo1;
 struct Platform;
+class QPushButton;
 class QTimer;
 
 // The start screen: the program's title and credits, the opening cue and the
@@ -38,13 +39,14 @@ protected:
 
 private:
     void Form_Load();
-    void buildControls();
-    void apriEsercizio();
+    void openExercise();
 
     Modulo1 &m_state;
     Platform &m_platform;
     ExerciseFactory m_createExercise;
-    QTimer *m_timer1;
+    QTimer *Timer1;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
     bool m_pressedOnBackground = false;
     bool m_unloading = false;
 };

@@ -3,10 +3,10 @@
 
 #include "ExerciseFixture.h"
 
-#include "exercise/AutoSizeLabel.h"
-#include "exercise/CaptionFrame.h"
-#include "exercise/ControlBuilder.h"
 #include "exercise/FormBDesign.h"
+#include "services/CaptionFrame.h"
+#include "services/CaptionLabel.h"
+#include "services/ControlBuilder.h"
 #include "services/Twips.h"
 
 #include <QStyleFactory>
@@ -35,12 +35,15 @@ private slots:
                 QCOMPARE(qobject_cast<QAbstractButton *>(w)->text(), QString::fromUtf8(row.caption));
                 break;
             case ControlKind::Label:
-                QVERIFY2(qobject_cast<QLabel *>(w), qPrintable(name));
-                QCOMPARE(qobject_cast<AutoSizeLabel *>(w) != nullptr, row.fitsText);
+                QVERIFY2(qobject_cast<CaptionLabel *>(w), qPrintable(name));
+                QCOMPARE(qobject_cast<CaptionLabel *>(w)->fit(), row.fit);
                 break;
             case ControlKind::Frame:
                 QCOMPARE(qobject_cast<CaptionFrame *>(w)->caption(), QString::fromUtf8(row.caption));
                 break;
+            case ControlKind::Outline:
+            case ControlKind::Dot:
+                QFAIL("the exercise screen has no outline and no dot");
             }
             if (!row.scaled) {
                 QVERIFY(std::find(r.controlli.begin(), r.controlli.end(), w) == r.controlli.end());
@@ -50,7 +53,7 @@ private slots:
             QCOMPARE(r.controlli[i].data(), w);
             QVERIFY2(qAbs(r.sinistra[i] - row.left) < twipsPerPixel, qPrintable(name));
             QVERIFY2(qAbs(r.sopra[i] - row.top) < twipsPerPixel, qPrintable(name));
-            if (!row.fitsText) {
+            if (row.fit != LabelFit::Caption) {
                 QVERIFY2(qAbs(r.larghezza[i] - row.width) < twipsPerPixel, qPrintable(name));
                 QVERIFY2(qAbs(r.altezza[i] - row.height) < twipsPerPixel, qPrintable(name));
             }
@@ -117,13 +120,49 @@ private slots:
         QVERIFY(qAbs(via->x() * 2 - small.x()) <= 4);
     }
 
+    // The summary column shows the pressed button's caption whole at every
+    // screen size: it wraps between words within its two lines' height.
+    void summaryShowsEveryCaptionWhole_data()
+    {
+        QTest::addColumn<QSize>("window");
+        for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)})
+            QTest::newRow(qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()))) << size;
+    }
+
+    void summaryShowsEveryCaptionWhole()
+    {
+        QFETCH(QSize, window);
+        Exercise ex;
+        ex.form->setWindowState(Qt::WindowNoState);
+        QApplication::processEvents();
+        ex.form->resize(window);
+        QApplication::processEvents();
+        auto *summary = ex.label(QStringLiteral("display2"));
+        summary->show();
+        const QRect box = summary->geometry();
+        for (const ControlSpec &row : FormBDesign::controls()) {
+            if (row.kind != ControlKind::Button || !row.visible)
+                continue;
+            const QString caption = QString::fromUtf8(row.caption);
+            summary->setText(caption);
+            const QString name = controlName(row);
+            QCOMPARE(summary->geometry(), box);
+            // The caption as the label lays it out lies inside the label.
+            const QRect contents = summary->contentsRect();
+            const int wrap = summary->wordWrap() ? int(Qt::TextWordWrap) : 0;
+            const QRect laidOut =
+                summary->fontMetrics().boundingRect(contents, wrap | int(summary->alignment()), caption);
+            QVERIFY2(contents.contains(laidOut), qPrintable(name));
+        }
+    }
+
     // A word label keeps its Left and grows to the right with a longer word,
     // also after scaling.
     void wordLabelFitsItsWordFromItsLeft()
     {
         Exercise ex;
         ex.startSentence(0);
-        auto *word = ex.get<AutoSizeLabel>(QStringLiteral("Lbmostra3"));
+        auto *word = ex.get<CaptionLabel>(QStringLiteral("Lbmostra3"));
         const int left = word->x();
         word->setText(QStringLiteral("precipitevolissimevolmente"));
         QCOMPARE(word->x(), left);

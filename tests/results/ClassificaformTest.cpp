@@ -1,8 +1,8 @@
 #include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
-#include "results/FilledCircle.h"
+#include "services/FilledCircle.h"
 #include "results/Levels.h"
-#include "results/RectangleOutline.h"
+#include "services/RectangleOutline.h"
 #include "results/classificaform.h"
 
 #include <QApplication>

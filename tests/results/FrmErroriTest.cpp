@@ -1,7 +1,7 @@
 #include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "results/FRM_ERRORI.h"
-#include "results/FilledCircle.h"
+#include "services/FilledCircle.h"
 
 #include <QApplication>
 #include <QLabel>

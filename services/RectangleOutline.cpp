@@ -1,4 +1,4 @@
-#include "results/RectangleOutline.h"
+#include "services/RectangleOutline.h"
 
 #include <QPainter>
 

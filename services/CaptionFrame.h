@@ -5,7 +5,8 @@
 // A frame that holds other controls: an etched border whose top edge runs
 // through the middle of its caption, the caption on the frame's own colour at
 // the top left, and nothing else drawn inside, so the controls it holds read
-// on a plain face.
+// on a plain face. The border is drawn behind the captions it holds and
+// along the edges of the part its container shows.
 class CaptionFrame : public QWidget
 {
     Q_OBJECT
@@ -18,5 +19,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QRect shownRect() const;
+
     QString m_caption;
 };

@@ -1,4 +1,4 @@
-#include "results/FilledCircle.h"
+#include "services/FilledCircle.h"
 
 #include <QPainter>
 

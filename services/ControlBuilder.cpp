@@ -1,11 +1,11 @@
-#include "exercise/ControlBuilder.h"
+#include "services/ControlBuilder.h"
 
-#include "exercise/AutoSizeLabel.h"
-#include "exercise/CaptionFrame.h"
+#include "services/CaptionFrame.h"
+#include "services/CaptionLabel.h"
 #include "services/ColourButton.h"
+#include "services/FilledCircle.h"
+#include "services/RectangleOutline.h"
 #include "services/Twips.h"
-
-#include <QLabel>
 
 namespace {
 
@@ -14,24 +14,21 @@ QString utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-Qt::Alignment alignment(TextAlign align)
-{
-    switch (align) {
-    case TextAlign::Left:
-        return Qt::AlignLeft | Qt::AlignTop;
-    case TextAlign::Center:
-        return Qt::AlignCenter;
-    case TextAlign::Right:
-        return Qt::AlignRight | Qt::AlignTop;
-    }
-    return Qt::AlignLeft | Qt::AlignTop;
-}
-
 void setColour(QWidget *widget, QPalette::ColorRole role, QColor colour)
 {
     QPalette pal = widget->palette();
     pal.setColor(role, colour);
     widget->setPalette(pal);
+}
+
+QColor faceOf(const ControlSpec &row, const QWidget *parent)
+{
+    return row.background ? QColor(*row.background) : parent->palette().color(QPalette::Button);
+}
+
+QRect designRect(const ControlSpec &row)
+{
+    return twipsToRect(row.left, row.top, row.width, row.height);
 }
 
 QWidget *makeButton(const ControlSpec &row, QWidget *parent)
@@ -44,14 +41,13 @@ QWidget *makeButton(const ControlSpec &row, QWidget *parent)
 
 QWidget *makeLabel(const ControlSpec &row, QWidget *parent)
 {
-    QLabel *label = row.fitsText ? new AutoSizeLabel(parent) : new QLabel(parent);
-    label->setAlignment(alignment(row.align));
+    auto *label = new CaptionLabel(row.fit, parent);
+    label->setAlignment(row.align);
     if (row.border)
         label->setFrameShape(QFrame::Box);
     if (row.opaque) {
         label->setAutoFillBackground(true);
-        setColour(label, QPalette::Window,
-                  row.background ? QColor(*row.background) : parent->palette().color(QPalette::Button));
+        setColour(label, QPalette::Window, faceOf(row, parent));
     }
     return label;
 }
@@ -59,8 +55,7 @@ QWidget *makeLabel(const ControlSpec &row, QWidget *parent)
 QWidget *makeFrame(const ControlSpec &row, QWidget *parent)
 {
     auto *frame = new CaptionFrame(QString::fromUtf8(row.caption), parent);
-    setColour(frame, QPalette::Window,
-              row.background ? QColor(*row.background) : parent->palette().color(QPalette::Button));
+    setColour(frame, QPalette::Window, faceOf(row, parent));
     return frame;
 }
 
@@ -73,6 +68,10 @@ QWidget *makeControl(const ControlSpec &row, QWidget *parent)
         return makeLabel(row, parent);
     case ControlKind::Frame:
         return makeFrame(row, parent);
+    case ControlKind::Outline:
+        return new RectangleOutline(designRect(row), faceOf(row, parent), row.lineWidth, parent);
+    case ControlKind::Dot:
+        return new FilledCircle(faceOf(row, parent), parent);
     }
     return nullptr;
 }
@@ -94,11 +93,10 @@ void dress(QWidget *widget, const ControlSpec &row)
         setColour(widget, QPalette::WindowText, QColor(*row.text));
         setColour(widget, QPalette::ButtonText, QColor(*row.text));
     }
-    widget->setGeometry(twipsToPixels(row.left), twipsToPixels(row.top), twipsToPixels(row.width),
-                        twipsToPixels(row.height));
-    if (auto *fitted = qobject_cast<AutoSizeLabel *>(widget))
-        fitted->setText(QString::fromUtf8(row.caption));
-    else if (auto *label = qobject_cast<QLabel *>(widget))
+    // An outline places itself around its rectangle.
+    if (row.kind != ControlKind::Outline)
+        widget->setGeometry(designRect(row));
+    if (auto *label = qobject_cast<QLabel *>(widget))
         label->setText(QString::fromUtf8(row.caption));
     widget->setVisible(row.visible);
 }
@@ -120,4 +118,27 @@ std::vector<QWidget *> buildControls(std::span<const ControlSpec> design, QWidge
         widgets.push_back(widget);
     }
     return widgets;
+}
+
+QList<QWidget *> scaledControls(std::span<const ControlSpec> design, const QWidget *window)
+{
+    QList<QWidget *> scaled;
+    for (const ControlSpec &row : design) {
+        if (row.scaled)
+            scaled << window->findChild<QWidget *>(controlName(row));
+    }
+    return scaled;
+}
+
+void dressWindow(QWidget *window, const WindowSpec &design)
+{
+    window->setObjectName(QString::fromUtf8(design.name));
+    window->setWindowTitle(QString::fromUtf8(design.title));
+    setColour(window, QPalette::Window, QColor(design.background));
+    window->setAutoFillBackground(true);
+    const QSize client(twipsToPixels(design.clientWidth), twipsToPixels(design.clientHeight));
+    if (design.fixedSize)
+        window->setFixedSize(client);
+    else
+        window->resize(client);
 }

@@ -1,0 +1,219 @@
+#include "services/CaptionLabel.h"
+
+#include <QFontInfo>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+// The layout of a container of caption labels. It lays nothing out: Qt
+// invalidates a container's layout whenever a shown child's caption, font or
+// alignment changes (QWidget::updateGeometry), and that is the moment to fit
+// the container's labels, at once, before the caller goes on.
+class CaptionFitting final : public QLayout
+{
+public:
+    explicit CaptionFitting(QWidget *container) : QLayout(container)
+    {
+        setSizeConstraint(QLayout::SetNoConstraint);
+        setContentsMargins(0, 0, 0, 0);
+    }
+
+    static void installOn(QWidget *container)
+    {
+        if (!container || dynamic_cast<CaptionFitting *>(container->layout()))
+            return;
+        Q_ASSERT_X(!container->layout(), "CaptionLabel", "the container of a caption label has a layout");
+        new CaptionFitting(container);
+    }
+
+    void invalidate() override
+    {
+        QLayout::invalidate();
+        if (m_fitting || !parentWidget())
+            return;
+        m_fitting = true;
+        for (CaptionLabel *label : parentWidget()->findChildren<CaptionLabel *>(Qt::FindDirectChildrenOnly)) {
+            // One hidden is fitted when it is shown, at the size it is shown in.
+            if (!label->isHidden())
+                label->fitToCaption();
+        }
+        m_fitting = false;
+    }
+
+    void addItem(QLayoutItem *item) override { delete item; }
+    QLayoutItem *itemAt(int) const override { return nullptr; }
+    QLayoutItem *takeAt(int) override { return nullptr; }
+    int count() const override { return 0; }
+    QSize sizeHint() const override { return {}; }
+
+private:
+    bool m_fitting = false;
+};
+
+namespace {
+
+// Where a box that must grow to `need` keeps its place: the edge or centre
+// that its alignment holds on to.
+int grown(int start, int length, int need, bool keepEnd, bool keepCentre)
+{
+    if (need <= length)
+        return start;
+    if (keepEnd)
+        return start + length - need;
+    if (keepCentre)
+        return start - (need - length) / 2;
+    return start;
+}
+
+// Cut at the edges of the container.
+QRect keptInside(QRect r, const QSize &area)
+{
+    if (r.left() < 0)
+        r.setLeft(0);
+    if (r.top() < 0)
+        r.setTop(0);
+    r.setWidth(std::clamp(area.width() - r.left(), 0, r.width()));
+    r.setHeight(std::clamp(area.height() - r.top(), 0, r.height()));
+    return r;
+}
+
+} // namespace
+
+CaptionLabel::CaptionLabel(LabelFit fit, QWidget *parent) : QLabel(parent), m_fit(fit)
+{
+    setWordWrap(fit == LabelFit::Wrapped);
+    CaptionFitting::installOn(parent);
+}
+
+void CaptionLabel::fitLater()
+{
+    if (m_fitPending || geometry() == m_placed)
+        return;
+    m_fitPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_fitPending)
+                fitToCaption();
+        },
+        Qt::QueuedConnection);
+}
+
+void CaptionLabel::fitToCaption()
+{
+    m_fitPending = false;
+    const QRect current = geometry();
+    // Placed from outside since this label last placed itself: that is its box now.
+    if (current != m_placed || m_box.isNull())
+        m_box = current;
+    QRect wanted = fitted(m_box);
+    if (const QWidget *container = parentWidget())
+        wanted = keptInside(wanted, container->size());
+    m_placed = wanted;
+    if (wanted != current)
+        setGeometry(wanted);
+}
+
+QSize CaptionLabel::wrappedSize(int width)
+{
+    if (width != m_measuredWidth || text() != m_measuredText || font() != m_measuredFont) {
+        m_measuredWidth = width;
+        m_measuredText = text();
+        m_measuredFont = font();
+        m_measuredHeight = heightForWidth(width);
+    }
+    return {width, m_measuredHeight};
+}
+
+QRect CaptionLabel::fitted(const QRect &box)
+{
+    const Qt::Alignment align = alignment();
+    switch (m_fit) {
+    case LabelFit::Caption:
+        return {box.topLeft(), text().isEmpty() ? QSize(0, 0) : sizeHint()};
+    case LabelFit::CentredCaption: {
+        QRect r(QPoint(0, 0), sizeHint());
+        r.moveCenter(box.center());
+        return r;
+    }
+    case LabelFit::Wrapped: {
+        const QSize need = wrappedSize(box.width());
+        return {box.left(), box.top(), box.width(), std::max(box.height(), need.height())};
+    }
+    case LabelFit::Box:
+        break;
+    }
+    const QSize need = sizeHint();
+    const int left = grown(box.left(), box.width(), need.width(), align & Qt::AlignRight, align & Qt::AlignHCenter);
+    const int top = grown(box.top(), box.height(), need.height(), align & Qt::AlignBottom, align & Qt::AlignVCenter);
+    return {left, top, std::max(box.width(), need.width()), std::max(box.height(), need.height())};
+}
+
+void CaptionLabel::moveEvent(QMoveEvent *event)
+{
+    QLabel::moveEvent(event);
+    fitLater();
+}
+
+void CaptionLabel::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    fitLater();
+}
+
+void CaptionLabel::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    fitToCaption();
+}
+
+// URW Bookman, our Bookman Old Style, has a light and a demibold face only, so
+// the heavy credit lines of the start screen would look just like its
+// semibold title. A caption sized to its text whose font resolves lighter than
+// asked is drawn with an outline as thick as the missing weight.
+int CaptionLabel::syntheticWeight() const
+{
+    if (m_fit != LabelFit::Caption && m_fit != LabelFit::CentredCaption)
+        return 0;
+    return qMax(0, font().weight() - QFontInfo(font()).weight());
+}
+
+void CaptionLabel::paintEvent(QPaintEvent *event)
+{
+    const int missing = syntheticWeight();
+    if (missing < 100) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QFontMetricsF metrics(font());
+    const QPointF origin((width() - metrics.horizontalAdvance(text())) / 2,
+                         (height() - metrics.height()) / 2 + metrics.ascent());
+    QPainterPath caption;
+    caption.addText(origin, font(), text());
+    const QColor ink = palette().color(foregroundRole());
+    // A heavy face has stems about 6 % of the em thicker than a demibold one.
+    const double thickening = QFontInfo(font()).pixelSize() * 0.06 * missing / 300.0;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, thickening, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(ink);
+    painter.drawPath(caption);
+}
+
+void CaptionLabel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void CaptionLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void CaptionLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "services/LabelFit.h"
+
+#include <QFont>
+#include <QLabel>
+
+class CaptionFitting;
+
+// A label of a designed screen. It keeps its geometry fitted to its caption
+// as its LabelFit says, whatever changes the caption, the font or the box
+// (QLabel::setText, the screen-scaling service, a replacement font): the
+// label's container tells it when its caption or font has changed, and the
+// label measures the new caption once. A new box from outside is fitted when
+// the events of the move have been handled, so that a box and a font given in
+// one relayout are measured once, with the new font. A hidden label is fitted
+// when it is shown, at the size it is shown in.
+//
+// The container must have no layout of its own: the label installs the one
+// that tells it of its changes (the screens place their controls by hand).
+//
+// It handles no mouse event, yet a click on it must not count as a click on
+// the window beneath it: it takes the mouse and does nothing with it.
+class CaptionLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    CaptionLabel(LabelFit fit, QWidget *parent);
+
+    LabelFit fit() const { return m_fit; }
+    // The weight the caption is drawn with beyond what the font face has.
+    int syntheticWeight() const;
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    friend class CaptionFitting;
+
+    void fitToCaption();
+    void fitLater();
+    QRect fitted(const QRect &box);
+    QSize wrappedSize(int width);
+
+    LabelFit m_fit;
+    QRect m_box;    // the box given from outside
+    QRect m_placed; // the geometry this label gave itself last
+    bool m_fitPending = false;
+    // The last wrapped measure, so that relayouts with the same caption, font
+    // and width do not lay the text out again.
+    QString m_measuredText;
+    QFont m_measuredFont;
+    int m_measuredWidth = -1;
+    int m_measuredHeight = 0;
+};

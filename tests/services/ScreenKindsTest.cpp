@@ -1,0 +1,205 @@
+// The kinds of control the screens are built from: how a label meets a
+// caption larger than its box, the frames' line and the keyboard focus mark.
+
+#include "services/CaptionFrame.h"
+#include "services/CaptionLabel.h"
+#include "services/ColourButton.h"
+#include "services/ControlBuilder.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <array>
+
+namespace {
+
+int changedPixels(const QImage &a, const QImage &b)
+{
+    int changed = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            // A change anyone sees, not a shade of the style's gradient.
+            if (std::max({qAbs(p.red() - q.red()), qAbs(p.green() - q.green()), qAbs(p.blue() - q.blue())}) > 96)
+                ++changed;
+        }
+    }
+    return changed;
+}
+
+} // namespace
+
+class ScreenKindsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+
+    // A caption wider than a fixed box grows it on the side the alignment
+    // leaves free, and a later short caption gives the box back.
+    void boxGrowsOnTheFreeSide_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<int>("left"); // of the grown box, in pixels; the design box is 200..239
+        QTest::newRow("left-aligned grows to the right") << int(Qt::AlignLeft | Qt::AlignTop) << 200;
+        QTest::newRow("right-aligned grows to the left") << int(Qt::AlignRight | Qt::AlignTop) << -1;
+        QTest::newRow("centred grows on both sides") << int(Qt::AlignCenter) << -2;
+    }
+
+    void boxGrowsOnTheFreeSide()
+    {
+        QFETCH(int, align);
+        QFETCH(int, left);
+        QWidget window;
+        window.resize(400, 100);
+        const std::array<ControlSpec, 1> design{
+            {{.name = "Lb", .caption = "x", .left = 3000, .top = 300, .width = 600, .height = 300,
+              .align = Qt::Alignment(align)}}};
+        buildControls(design, &window);
+        auto *label = window.findChild<QLabel *>(QStringLiteral("Lb"));
+        QCOMPARE(label->geometry(), QRect(200, 20, 40, 20));
+        // Set through the base class, as every screen's handlers do.
+        static_cast<QLabel *>(label)->setText(QStringLiteral("a caption wider than its box"));
+        const int need = label->sizeHint().width();
+        QVERIFY(need > 40);
+        QCOMPARE(label->width(), need);
+        const int expectedLeft = left == -1 ? 240 - need : left == -2 ? 200 - (need - 40) / 2 : left;
+        QCOMPARE(label->x(), expectedLeft);
+        QVERIFY(window.rect().contains(label->geometry()));
+        label->setText(QStringLiteral("x"));
+        QCOMPARE(label->geometry(), QRect(200, 20, 40, 20));
+    }
+
+    // A wrapped label keeps its width and shows every word: it breaks
+    // between words and grows downwards when two lines are not enough.
+    void wrappedLabelBreaksBetweenWordsAndGrowsDown()
+    {
+        QWidget window;
+        window.resize(400, 400);
+        const std::array<ControlSpec, 1> design{{{.name = "display", .index = 2, .left = 150, .top = 150,
+                                                  .width = 2175, .height = 735, .font = {DesignFamily::Arial, 12, 700},
+                                                  .fit = LabelFit::Wrapped, .align = Qt::AlignCenter}}};
+        buildControls(design, &window);
+        auto *label = window.findChild<QLabel *>(QStringLiteral("display2"));
+        QVERIFY(label->wordWrap());
+        label->setText(QStringLiteral("Preposizione  e locuzione prep."));
+        QCOMPARE(label->geometry(), QRect(10, 10, 145, 49));
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) > label->width());
+        label->setText(QStringLiteral("uno due tre quattro cinque sei sette otto nove dieci undici"));
+        QCOMPARE(label->width(), 145);
+        QCOMPARE(label->height(), label->heightForWidth(145));
+        QVERIFY(label->height() > 49);
+    }
+
+    // A label sized to its caption follows a new font at once, as the
+    // screen-scaling service gives it, and a new box from outside once the
+    // move's events have run.
+    void fittedLabelFollowsFontAndBox()
+    {
+        QWidget window;
+        window.resize(600, 200);
+        const std::array<ControlSpec, 1> design{{{.name = "Lbmostra", .index = 1, .caption = "parola", .left = 150,
+                                                  .top = 150, .width = 75, .height = 330,
+                                                  .fit = LabelFit::Caption}}};
+        buildControls(design, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *label = window.findChild<QLabel *>(QStringLiteral("Lbmostra1"));
+        QCOMPARE(label->geometry(), QRect(QPoint(10, 10), label->sizeHint()));
+        label->setGeometry(30, 40, 5, 22);
+        QFont larger = label->font();
+        larger.setPointSizeF(30);
+        label->setFont(larger);
+        QCOMPARE(label->geometry(), QRect(QPoint(30, 40), label->sizeHint()));
+        label->setGeometry(50, 60, 5, 22);
+        QApplication::processEvents();
+        QCOMPARE(label->geometry(), QRect(QPoint(50, 60), label->sizeHint()));
+    }
+
+    // The frame's line runs behind a caption it holds, and along the edge
+    // where its container cuts it.
+    void frameLineRunsBehindItsCaptionsAndAlongTheCut()
+    {
+        QWidget window;
+        window.resize(300, 60);
+        QPalette white = window.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        window.setPalette(white);
+        const std::array<ControlSpec, 2> design{{
+            {.name = "Frame1", .kind = ControlKind::Frame, .left = 150, .top = 150, .width = 2250, .height = 1500,
+             .background = 0xFFFFFF},
+            {.name = "Lrisposte", .container = "Frame1", .caption = "88", .left = 300, .top = 300, .width = 300,
+             .height = 300, .opaque = false, .fit = LabelFit::Caption},
+        }};
+        buildControls(design, &window);
+        auto *frame = window.findChild<CaptionFrame *>(QStringLiteral("Frame1"));
+        auto *label = window.findChild<QLabel *>(QStringLiteral("Lrisposte"));
+        label->setText(QString());
+        // The frame reaches 50 px below the window: its lower line lies on the window's last rows.
+        const QImage plain = frame->grab().toImage();
+        const int cutBottom = window.height() - frame->y() - 2;
+        QVERIFY(plain.pixelColor(frame->width() / 2, cutBottom).lightness() < 200);
+        label->setText(QStringLiteral("88"));
+        label->move(label->x(), cutBottom - label->height() / 2);
+        // The frame's own painting, without the caption drawn over it.
+        QImage held(frame->size(), QImage::Format_RGB32);
+        frame->render(&held, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        const QPoint underCaption(label->geometry().center().x(), cutBottom);
+        QVERIFY(label->geometry().contains(underCaption));
+        QCOMPARE(held.pixelColor(underCaption), QColor(Qt::white));
+    }
+
+    // A caption too large for its button even when wrapped, as with another
+    // font than the designed one, is drawn smaller, whole.
+    void buttonCaptionIsNeverCut()
+    {
+        ColourButton button(QStringLiteral("CHIUDI FINESTRA"));
+        button.setFace(Qt::white);
+        button.setFont(designFont(DesignFamily::MsSansSerif, 30, 700));
+        button.resize(90, 36);
+        const QImage image = button.grab().toImage();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y).lightness() < 60)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(ink.width() > 30);
+        QVERIFY2(button.rect().adjusted(3, 3, -3, -3).contains(ink), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                     .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    }
+
+    // Once a key has been pressed, the focused button wears a mark anyone
+    // sees, on every face colour of the screens.
+    void focusedButtonIsMarkedOnEveryFace()
+    {
+        QWidget window;
+        window.resize(400, 200);
+        auto *first = new ColourButton(QStringLiteral("prima"), &window);
+        auto *second = new ColourButton(QStringLiteral("seconda"), &window);
+        first->setGeometry(10, 10, 150, 60);
+        second->setGeometry(200, 10, 150, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), second);
+        for (const QRgb face : {0xFFFFFFu, 0xFFFF00u, 0xC0C0C0u, 0x808080u, 0xAE8C62u, 0x8080FFu, 0xFF00FFu,
+                                0x00C0C0u, 0x0000FFu, 0x000080u, 0x000000u}) {
+            first->setFace(QColor(face));
+            second->setFace(QColor(face));
+            const QImage unfocused = first->grab().toImage();
+            const QImage focused = second->grab().toImage();
+            // At least a ring three pixels thick all round.
+            const int ring = 2 * 3 * (150 + 60) - 4 * 9;
+            QVERIFY2(changedPixels(unfocused, focused) >= ring, qPrintable(QColor(face).name()));
+        }
+    }
+};
+
+QTEST_MAIN(ScreenKindsTest)
+#include "ScreenKindsTest.moc"
