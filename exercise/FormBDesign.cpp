@@ -132,7 +132,9 @@ constexpr ControlSpec rightAligned(ControlSpec c)
 
 constexpr ControlSpec standardFace(ControlSpec c)
 {
-    c.background.reset();
+    // Assigned an empty colour rather than reset(): Clang 14 will not copy, in a
+    // constant expression, an optional whose value was destroyed by reset().
+    c.background = {};
     return c;
 }
 
