@@ -1,5 +1,6 @@
 #include "exercise/FormB.h"
 #include "exercise/Modulo1.h"
+#include "services/ApplicationSetup.h"
 #include "services/RealPlatform.h"
 #include "start/Iniziale.h"
 
@@ -11,8 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // The coloured answer buttons take their face from the palette, which Fusion honours on every desktop.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    setUpApplication();
 
     RealPlatform real;
     Modulo1 state;

@@ -22,6 +22,7 @@
 #include "exercise/FormB.h"
 #include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
+#include "services/ApplicationSetup.h"
 #include "services/Audio.h"
 #include "services/ClockSeededRandom.h"
 #include "services/Platform.h"
@@ -178,7 +179,7 @@ struct WatchedPlatform
 int main(int argc, char *argv[])
 {
     PaintTimingApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion")); // as the program does
+    setUpApplication(); // as the program does
     QCommandLineParser parser;
     parser.addOptions({
         {QStringLiteral("mode"), QStringLiteral("layout, bare-clicks, idle or cue"), QStringLiteral("mode")},

@@ -11,6 +11,7 @@
 
 #include "exercise/FormB.h"
 #include "exercise/Modulo1.h"
+#include "services/ApplicationSetup.h"
 #include "services/RealPlatform.h"
 #include "start/Iniziale.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char *argv[])
 {
     const std::int64_t entered = monotonicNs();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    setUpApplication();
     const std::int64_t appMade = monotonicNs();
     QCommandLineParser parser;
     parser.addOption({QStringLiteral("settle-ms"), QStringLiteral("wait after the first frame"), QStringLiteral("ms"),

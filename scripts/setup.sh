@@ -1,43 +1,70 @@
-# Shared by the two set-up commands: installs the missing Debian packages,
-# then configures and builds Frasolino in ./build. Sourced, not run.
+# Shared by the set-up commands: installs the missing Debian packages, then
+# configures and builds Frasolino. Sourced, not run.
 
 FRASOLINO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 FRASOLINO_BUILD=${FRASOLINO_BUILD:-$FRASOLINO_ROOT/build}
 FRASOLINO_SANITIZE_BUILD=${FRASOLINO_SANITIZE_BUILD:-$FRASOLINO_ROOT/build-sanitize}
 
-frasolino_missing_packages() {
-    local pkg
-    for pkg in $(sed 's/#.*//' "$FRASOLINO_ROOT/scripts/debian-packages.txt"); do
-        dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$' || echo "$pkg"
-    done
+# frasolino_packages <section>...: the packages listed under those sections
+# of scripts/debian-packages.txt ("test" takes every "# test: ..." section).
+frasolino_packages() {
+    awk -v wanted=" $* " '
+        /^# *(build|run|test)([: ]|$)/ { section = $2; sub(/:$/, "", section); next }
+        { sub(/#.*/, "") }
+        NF && index(wanted, " " section " ") { print $1 }
+    ' "$FRASOLINO_ROOT/scripts/debian-packages.txt"
 }
 
+# frasolino_install_packages <section>...: installs what is missing of them.
 frasolino_install_packages() {
-    local missing
-    missing=$(frasolino_missing_packages)
-    [ -z "$missing" ] && return 0
+    local pkg missing=()
+    for pkg in $(frasolino_packages "$@"); do
+        dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing Debian packages:" $missing
+    echo "Installing Debian packages:" "${missing[@]}"
     "${sudo[@]}" apt-get update -q
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q $missing
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
 }
 
-# frasolino_build_in <build folder> [cmake options...]
-frasolino_build_in() {
-    local build=$1
-    shift
-    cmake -S "$FRASOLINO_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$build" --parallel "$(nproc)"
+# frasolino_configure <build folder> <C++ compiler> [cmake options...]
+# A folder first configured with another compiler starts afresh: CMake keeps
+# a folder's compiler for good.
+frasolino_configure() {
+    local build=$1 compiler=$2
+    shift 2
+    if [ -f "$build/CMakeCache.txt" ] &&
+        ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$(command -v "$compiler")" "$build/CMakeCache.txt"; then
+        rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+    fi
+    cmake -S "$FRASOLINO_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER="$(command -v "$compiler")" "$@" >/dev/null
 }
 
-frasolino_build() {
-    frasolino_build_in "$FRASOLINO_BUILD"
+# The program and what it needs to run, for scripts/run. A fresh build
+# folder leaves the tests and the benchmarks out; one that scripts/test has
+# configured keeps them, and only the program is brought up to date.
+frasolino_build_program() {
+    if [ -f "$FRASOLINO_BUILD/CMakeCache.txt" ]; then
+        cmake -S "$FRASOLINO_ROOT" -B "$FRASOLINO_BUILD" >/dev/null
+    else
+        frasolino_configure "$FRASOLINO_BUILD" g++ -DBUILD_TESTING=OFF -DFRASOLINO_BUILD_BENCH=OFF
+    fi
+    cmake --build "$FRASOLINO_BUILD" --parallel "$(nproc)" --target frasolino
 }
 
-# The whole project again with AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer, for scripts/test.
+# Everything, with warnings as errors: with GCC in build/, and with Clang and
+# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer in
+# build-sanitize/, so that CI builds with both of Debian's compilers.
+frasolino_build_all() {
+    frasolino_configure "$FRASOLINO_BUILD" g++ -DBUILD_TESTING=ON -DFRASOLINO_BUILD_BENCH=ON -DFRASOLINO_WERROR=ON
+    cmake --build "$FRASOLINO_BUILD" --parallel "$(nproc)"
+}
+
 frasolino_build_sanitized() {
-    frasolino_build_in "$FRASOLINO_SANITIZE_BUILD" -DFRASOLINO_SANITIZE=ON
+    frasolino_configure "$FRASOLINO_SANITIZE_BUILD" clang++ -DBUILD_TESTING=ON -DFRASOLINO_SANITIZE=ON \
+        -DFRASOLINO_WERROR=ON
+    cmake --build "$FRASOLINO_SANITIZE_BUILD" --parallel "$(nproc)"
 }

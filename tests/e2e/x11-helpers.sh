@@ -16,15 +16,23 @@ x11_poll() {
     done
 }
 
+# x11_exec_server <Xvfb arguments...>: becomes Xvfb on a free display number
+# that the server picks itself, and writes that number to standard output once
+# it takes clients. Every test's X server is started here, the end-to-end
+# tests' (xsession.py) too.
+x11_exec_server() {
+    exec Xvfb -displayfd 1 -nolisten tcp -noreset "$@"
+}
+
 # x11_start_server <pid variable> <display variable> <folder> <Xvfb arguments...>
-# Starts Xvfb on a free display number that it picks itself.
+# Starts Xvfb in the background and waits until it takes clients.
 x11_start_server() {
     local -n _pid=$1 _display=$2
     local folder=$3
     shift 3
     local numberfile=$folder/xvfb-display
     rm -f "$numberfile"
-    Xvfb -displayfd 3 -nolisten tcp -noreset "$@" 3>"$numberfile" >"$folder/xvfb.log" 2>&1 &
+    (x11_exec_server "$@") >"$numberfile" 2>"$folder/xvfb.log" &
     _pid=$!
     x11_poll 20 grep -q '[0-9]' "$numberfile" || { cat "$folder/xvfb.log" >&2; return 1; }
     _display=:$(tr -dc 0-9 <"$numberfile")
@@ -34,6 +42,12 @@ x11_stop_server() {
     [ -n "${1:-}" ] || return 0
     kill "$1" 2>/dev/null && wait "$1" 2>/dev/null
     return 0
+}
+
+# x11_window_class <window id>: the class half of the window's WM_CLASS,
+# which a task bar matches against a desktop entry's StartupWMClass.
+x11_window_class() {
+    xprop -id "$1" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\(.*\)"$/\1/p'
 }
 
 # x11_windows <pid>: the visible top-level windows of that process, one id a line.

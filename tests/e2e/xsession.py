@@ -12,6 +12,7 @@ import sys
 import tempfile
 import time
 
+X11_HELPERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-helpers.sh")
 CONVERT = "/usr/bin/convert" if os.path.exists("/usr/bin/convert") else "convert"
 
 
@@ -59,15 +60,12 @@ class XSession:
         self.close()
 
     def _start(self):
-        read_end, write_end = os.pipe()
         log = open(os.path.join(self.folder, "xvfb.log"), "w")
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset", *self.xvfb_args],
-            pass_fds=(write_end,), stdout=log, stderr=log)
+        # The shell helper that starts every test's X server becomes the server.
+        xvfb = subprocess.Popen(["bash", "-c", 'source "$0" && x11_exec_server "$@"', X11_HELPERS, *self.xvfb_args],
+                                stdout=subprocess.PIPE, stderr=log, text=True)
         self.processes.append(xvfb)
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            number = numbers.readline().strip()
+        number = xvfb.stdout.readline().strip()
         if not number.isdigit():
             raise RuntimeError("Xvfb did not start: " + open(log.name).read())
         env = dict(os.environ)

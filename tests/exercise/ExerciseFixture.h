@@ -5,6 +5,7 @@
 #include "exercise/FormB.h"
 #include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
+#include "services/ApplicationSetup.h"
 
 #include <QAbstractButton>
 #include <QApplication>

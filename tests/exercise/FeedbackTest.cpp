@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
-#include <QStyleFactory>
 #include <QWindow>
 
 namespace {
@@ -34,10 +33,7 @@ class FeedbackTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    }
+    void initTestCase() { setUpApplication(); }
 
     // The pupil presses the right kind of noun, then during the feedback
     // presses again with the mouse, the keyboard and an accessibility action,

@@ -4,7 +4,6 @@
 #include "ExerciseFixture.h"
 
 #include <QAccessible>
-#include <QStyleFactory>
 
 class KeyboardAccessTest : public QObject
 {
@@ -25,7 +24,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase() { setUpApplication(); }
 
     // A whole sentence with Tab, the arrows, Space and Enter; after every
     // step the focus sits on a button of the step on screen.

@@ -4,8 +4,6 @@
 
 #include "ExerciseFixture.h"
 
-#include <QStyleFactory>
-
 #include <unistd.h>
 
 namespace {
@@ -83,7 +81,7 @@ class LongRunTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase() { setUpApplication(); }
 
     // Eight simulated hours, one answer every two seconds, one in seven
     // wrong, the error report opened and closed now and then: every series is

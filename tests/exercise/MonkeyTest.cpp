@@ -8,9 +8,9 @@
 #include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "monkey/Monkey.h"
+#include "services/ApplicationSetup.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -74,7 +74,7 @@ class MonkeyTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase() { setUpApplication(); }
 
     void randomPupil_data()
     {

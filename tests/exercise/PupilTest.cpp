@@ -2,8 +2,6 @@
 
 #include "ExerciseFixture.h"
 
-#include <QStyleFactory>
-
 namespace {
 
 // The confirmation texts of the summary row by step (1 to 6) and code.
@@ -109,7 +107,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase() { setUpApplication(); }
 
     void pupilWalksSentencesRight_data()
     {

@@ -6,10 +6,10 @@
 //     QT_QPA_PLATFORM=offscreen:configfile=/tmp/s.json exercise_render <folder>
 
 #include "ExerciseFixture.h"
+#include "services/ApplicationSetup.h"
 
 #include <QDir>
 #include <QScreen>
-#include <QStyleFactory>
 
 namespace {
 
@@ -84,7 +84,7 @@ void render(const QString &folder, QSize size)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setUpApplication();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
     render(folder, QGuiApplication::primaryScreen()->geometry().size());

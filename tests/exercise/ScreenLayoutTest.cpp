@@ -4,19 +4,18 @@
 #include "ExerciseFixture.h"
 
 #include "exercise/FormBDesign.h"
+#include "services/ApplicationSetup.h"
 #include "services/CaptionFrame.h"
 #include "services/CaptionLabel.h"
 #include "services/ControlBuilder.h"
 #include "services/Twips.h"
-
-#include <QStyleFactory>
 
 class ScreenLayoutTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase() { setUpApplication(); }
 
     // Every row of the design is a widget of its kind with its name, caption
     // and font, registered for scaling with its design geometry, except the

@@ -3,8 +3,6 @@
 
 #include "ExerciseFixture.h"
 
-#include <QStyleFactory>
-
 namespace {
 
 // Kind, animacy or gender: a step after which the same noun is asked again.
@@ -33,7 +31,7 @@ class SeriesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase() { setUpApplication(); }
 
     // A few wrong first answers shift the twentieth answer onto a noun step;
     // each of them also lowers the grade by one, down to the lowest.

@@ -3,8 +3,6 @@
 
 #include "ExerciseFixture.h"
 
-#include <QStyleFactory>
-
 class StatusBarTest : public QObject
 {
     Q_OBJECT
@@ -17,7 +15,7 @@ private:
     }
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase() { setUpApplication(); }
 
     void clockTicksEverySecondFromTheStart()
     {

@@ -3,8 +3,6 @@
 
 #include "ExerciseFixture.h"
 
-#include <QStyleFactory>
-
 namespace {
 
 const QColor pink(0xFFC0C0);
@@ -58,7 +56,7 @@ class WrongAnswerTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase() { setUpApplication(); }
 
     void wrongAnswerChargesItsSlotAndKeepsTheQuestion_data()
     {

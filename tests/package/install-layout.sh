@@ -42,6 +42,12 @@ for size in scalable/apps/$icon.svg 256x256/apps/$icon.png; do
 done
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not name the installed desktop file"
+# Software centres show the metainfo's licence: the one the source carries.
+licence=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$metainfo")
+licence_file=$(dirname "${BASH_SOURCE[0]}")/../../LICENSE
+{ [ "$licence" = GPL-3.0-or-later ] && grep -q '^ *GNU GENERAL PUBLIC LICENSE$' "$licence_file" &&
+    grep -q '^ *Version 3, 29 June 2007$' "$licence_file"; } ||
+    fail "the metainfo's project_license '$licence' is not the GPL 3 of LICENSE"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "installed layout is complete"

@@ -1,0 +1,19 @@
+#include "services/ApplicationSetup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+void setUpApplication()
+{
+    // The coloured answer buttons take their face from the palette, which Fusion honours on every desktop.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // A task bar links a window to its menu entry by the entry's name: on X11
+    // through the window's class, which Qt takes from the application's name,
+    // on Wayland through the desktop file name. Window titles stay as designed.
+    const QString desktopEntry = QStringLiteral("it.frasolino.Frasolino");
+    QCoreApplication::setApplicationName(desktopEntry);
+    QGuiApplication::setDesktopFileName(desktopEntry);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/frasolino/icon.png")));
+}
