@@ -1,5 +1,6 @@
 #include "exercise/FormB.h"
 #include "exercise/Modulo1.h"
+#include "services/BundledFonts.h"
 #include "services/RealPlatform.h"
 #include "start/Iniziale.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    loadBundledFonts();
     // The coloured answer buttons take their face from the palette, which Fusion honours on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
 
