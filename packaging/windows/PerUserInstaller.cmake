@@ -1,6 +1,8 @@
 # CPack's installer script, changed to install for the current user only: it
 # asks for no administrator, installs into CPACK_NSIS_INSTALL_ROOT even when
-# run by one, and keeps its uninstall entry in the user's registry. Written to
+# run by one, and keeps its uninstall entry in the user's registry. The
+# installer is a 64-bit program, as the program it installs (and Wine without
+# its 32-bit part runs no other). Written to
 # nsis/NSIS.template.in of this build folder, which CPack reads in place of
 # its own copy.
 set(stock ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
@@ -20,4 +22,8 @@ foreach(change IN ITEMS
     endif()
     string(REPLACE "${from}" "${to}" script "${script}")
 endforeach()
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in "${script}")
+# After the first line, which begins with the file's byte order mark.
+string(FIND "${script}" "\n" end)
+string(SUBSTRING "${script}" 0 ${end} first)
+string(SUBSTRING "${script}" ${end} -1 rest)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in "${first}\nTarget amd64-unicode${rest}")
