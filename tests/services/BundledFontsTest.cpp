@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,18 @@ void fillProgramFolder(const QString &folder)
     }
 }
 
+// A family's name without the foundry that Qt adds when the system has the
+// same family too ("URW Bookman [urw]").
+QString withoutFoundry(QString family)
+{
+    return family.remove(QRegularExpression(QStringLiteral(" \\[[^]]*\\]$")));
+}
+
+QString resolvedFamily(DesignFamily family, int weight = 400)
+{
+    return withoutFoundry(QFontInfo(designFont(family, 12, weight)).family());
+}
+
 } // namespace
 
 class BundledFontsTest : public QObject
@@ -48,7 +61,9 @@ private slots:
         QTemporaryDir folder;
         fillProgramFolder(folder.path());
         QCOMPARE(loadBundledFonts(folder.path()), 2);
-        const QStringList families = QFontDatabase::families();
+        QStringList families = QFontDatabase::families();
+        for (QString &family : families)
+            family = withoutFoundry(family);
         QVERIFY2(families.contains(QStringLiteral("Liberation Sans")), qPrintable(families.join(", ")));
         QVERIFY2(families.contains(QStringLiteral("URW Bookman")), qPrintable(families.join(", ")));
     }
@@ -60,9 +75,9 @@ private slots:
         QTemporaryDir folder;
         fillProgramFolder(folder.path());
         loadBundledFonts(folder.path());
-        QCOMPARE(QFontInfo(designFont(DesignFamily::Arial, 12)).family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(QFontInfo(designFont(DesignFamily::MsSansSerif, 12, 700)).family(), QStringLiteral("Liberation Sans"));
-        QCOMPARE(QFontInfo(designFont(DesignFamily::BookmanOldStyle, 20)).family(), QStringLiteral("URW Bookman"));
+        QCOMPARE(resolvedFamily(DesignFamily::Arial), QStringLiteral("Liberation Sans"));
+        QCOMPARE(resolvedFamily(DesignFamily::MsSansSerif, 700), QStringLiteral("Liberation Sans"));
+        QCOMPARE(resolvedFamily(DesignFamily::BookmanOldStyle), QStringLiteral("URW Bookman"));
     }
 };
 
