@@ -33,10 +33,10 @@ sys.path.insert(0, os.path.join(here, "..", "services"))
 
 import design  # noqa: E402
 from sound_cues_test import RATE, SoundServer, envelope, raw_samples, wav_envelope  # noqa: E402
-from xsession import Timeout, XSession, wait_for  # noqa: E402
+from xsession import Timeout, XSession, colours_in, wait_for  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"
-PINK, EXERCISE_GREEN, START_BLUE = "FFC0C0", "91C691", "3C50DB"
+PINK, EXERCISE_GREEN, START_BLUE, PRAISE_RED = "FFC0C0", "91C691", "3C50DB", "FF0000"
 # The answer buttons of the exercise screen's first two steps, and what
 # follows a right press of each: the part of speech after PARTE VARIABILE,
 # the next word's first step after an article.
@@ -167,32 +167,36 @@ class PupilRun:
             raise Check("FINE did not end the program")
         check(status == 0, f"the program ended with status {status} after FINE")
 
+    def feedback_shown(self, rect):
+        """Whether the praise or "No riprova" is up, in red right of the answer buttons."""
+        x, y, _, h = design.Stretched(rect, design.EXERCISE_CLIENT).rect(design.EXERCISE["gratifica"])
+        png = self.session.screenshot(os.path.join(self.artefacts, "current.png"))
+        return PRAISE_RED in colours_in(png, round(x), round(y), round(rect[2] - x), round(h))
+
     def answer_until_right_and_wrong(self, rect):
         """PARTE VARIABILE on a word's first step, then Articolo: each is right
         for some words and wrong for the others, and the pink flash tells."""
-        background = design.Stretched(rect, design.EXERCISE_CLIENT).centre(design.EXERCISE_BACKGROUND)
+        stretched = design.Stretched(rect, design.EXERCISE_CLIENT)
+        background = stretched.centre(design.EXERCISE_BACKGROUND)
+        x, y, w, h = stretched.rect(design.EXERCISE[FIRST_STEP])
+        wait_for("the first question", lambda: self.session.pixel(x + w / 10, y + h / 10) != EXERCISE_GREEN, 10)
         seen, button = set(), FIRST_STEP
-        time.sleep(0.5)  # the sentence's words are drawn
         for _ in range(12):
             self.click(rect, design.EXERCISE_CLIENT, design.EXERCISE[button])
-            try:
-                wait_for("the pink flash", lambda: self.session.pixel(*background) == PINK, 0.6, 0.02)
-                outcome = "wrong"
-            except Timeout:
-                outcome = "right"
+            wait_for(f"the feedback to {button}", lambda: self.feedback_shown(rect), 5, 0.05)
+            outcome = "wrong" if self.session.pixel(*background) == PINK else "right"
             if outcome not in seen:
                 self.shot(f"{outcome}-answer")
                 seen.add(outcome)
+            # The one-second feedback holds the program; a press meanwhile is lost.
+            wait_for("the end of the feedback", lambda: not self.feedback_shown(rect), 5, 0.1)
             if seen == {"right", "wrong"}:
                 break
-            # The one-second feedback holds the program; a press meanwhile is lost.
-            time.sleep(1.2)
             if outcome == "wrong":
                 button = "Com11" if button == FIRST_STEP else button
             else:
                 button = VARIABLE_STEP if button == FIRST_STEP else FIRST_STEP
         check(seen == {"right", "wrong"}, f"only {seen} answers were seen")
-        time.sleep(1.2)
 
 
 def unit_tests(build, prefix):
@@ -257,8 +261,8 @@ def main():
                     check(sorted(os.walk(usb)) == before, "the portable program wrote into its folder")
         finally:
             sound.stop()
-    for raw in glob.glob(os.path.join(artefacts, "*.raw")):
-        os.remove(raw)
+    for scratch in glob.glob(os.path.join(artefacts, "*.raw")) + glob.glob(os.path.join(artefacts, "current.png")):
+        os.remove(scratch)
     if not ok:
         print("the unit tests under Wine failed")
     return 0 if ok else 1
