@@ -81,7 +81,10 @@ class WinePrefix:
             self.server.kill()
             self.server.wait()
 
-    def unix_path(self, windows_path):
+    def folder(self, variable):
+        """The unix path of a folder that a Windows variable names (LOCALAPPDATA)."""
+        windows_path = subprocess.run([WINE, "cmd", "/c", f"echo %{variable}%"], env=self.env, check=True,
+                                      capture_output=True, text=True).stdout.strip()
         return subprocess.run([WINE, "winepath", "--unix", windows_path], env=self.env, check=True,
                               capture_output=True, text=True).stdout.strip()
 
@@ -105,8 +108,8 @@ class Sink:
 
 
 class PupilRun:
-    def __init__(self, session, prefix, sound, artefacts, screen, name):
-        self.session, self.prefix, self.sound = session, prefix, sound
+    def __init__(self, session, sound, artefacts, screen, name):
+        self.session, self.sound = session, sound
         self.artefacts, (self.width, self.height), self.name = artefacts, screen, name
         self.process = None
 
@@ -202,8 +205,34 @@ class PupilRun:
 def unit_tests(build, prefix):
     env = dict(prefix.env)
     env.pop("DISPLAY", None)
-    return subprocess.run(["ctest", "--output-on-failure", "--parallel", str(os.cpu_count()), "-L", "wine"],
+    jobs = str(len(os.sched_getaffinity(0)))
+    return subprocess.run(["ctest", "--output-on-failure", "--parallel", jobs, "-L", "wine"],
                           cwd=build, env=env).returncode == 0
+
+
+def installed_run(installer, session, prefix, sound, artefacts, screen):
+    """Installs silently for this user, runs the installed program, uninstalls."""
+    subprocess.run([WINE, installer, "/S"], env=prefix.env, check=True, timeout=120)
+    folder = os.path.join(prefix.folder("LOCALAPPDATA"), "Programs", "Frasolino")
+    check(os.path.isfile(os.path.join(folder, "frasolino.exe")), f"nothing installed in {folder}")
+    check(os.path.isfile(os.path.join(folder, "Uninstall.exe")), "no uninstaller")
+    menu = os.path.join(prefix.folder("APPDATA"), "Microsoft", "Windows", "Start Menu", "Programs", "Frasolino")
+    check(os.path.isfile(os.path.join(menu, "Frasolino.lnk")), f"no Start-menu entry in {menu}")
+    PupilRun(session, sound, artefacts, screen, "installed").run(os.path.join(folder, "frasolino.exe"))
+    subprocess.run([WINE, os.path.join(folder, "Uninstall.exe"), "/S"], env=prefix.env, check=True, timeout=60)
+    wait_for("the uninstaller to remove the program",
+             lambda: not os.path.exists(os.path.join(folder, "frasolino.exe")), 30)
+
+
+def portable_run(portable, work, session, sound, artefacts, screen):
+    """Unzips as onto a USB stick and runs the program from there: it writes nothing."""
+    usb = os.path.join(work, "usb")
+    with zipfile.ZipFile(portable) as archive:
+        archive.extractall(usb)
+    exe, = glob.glob(os.path.join(usb, "*", "frasolino.exe"))
+    before = sorted(os.walk(usb))
+    PupilRun(session, sound, artefacts, screen, "portable").run(exe)
+    check(sorted(os.walk(usb)) == before, "the portable program wrote into its folder")
 
 
 def main():
@@ -235,30 +264,8 @@ def main():
                 with WinePrefix(work, session.env) as prefix:
                     session.env = prefix.env
                     ok = unit_tests(build, prefix)
-
-                    subprocess.run([WINE, installer, "/S"], env=prefix.env, check=True, timeout=120)
-                    user = subprocess.run([WINE, "cmd", "/c", "echo %USERNAME%"], env=prefix.env,
-                                          capture_output=True, text=True).stdout.strip()
-                    folder = prefix.unix_path(rf"C:\users\{user}\AppData\Local\Programs\Frasolino")
-                    check(os.path.isfile(os.path.join(folder, "frasolino.exe")), f"nothing installed in {folder}")
-                    menu = prefix.unix_path(rf"C:\users\{user}\AppData\Roaming\Microsoft\Windows\Start Menu"
-                                            r"\Programs\Frasolino")
-                    check(os.path.isfile(os.path.join(menu, "Frasolino.lnk")), f"no Start-menu entry in {menu}")
-                    check(os.path.isfile(os.path.join(folder, "Uninstall.exe")), "no uninstaller")
-                    PupilRun(session, prefix, sound, artefacts, screen, "installed").run(
-                        os.path.join(folder, "frasolino.exe"))
-                    subprocess.run([WINE, os.path.join(folder, "Uninstall.exe"), "/S"], env=prefix.env,
-                                   check=True, timeout=60)
-                    wait_for("the uninstaller to remove the program",
-                             lambda: not os.path.exists(os.path.join(folder, "frasolino.exe")), 30)
-
-                    usb = os.path.join(work, "usb")
-                    with zipfile.ZipFile(portable) as archive:
-                        archive.extractall(usb)
-                    exe, = glob.glob(os.path.join(usb, "*", "frasolino.exe"))
-                    before = sorted(os.walk(usb))
-                    PupilRun(session, prefix, sound, artefacts, screen, "portable").run(exe)
-                    check(sorted(os.walk(usb)) == before, "the portable program wrote into its folder")
+                    installed_run(installer, session, prefix, sound, artefacts, screen)
+                    portable_run(portable, work, session, sound, artefacts, screen)
         finally:
             sound.stop()
     for scratch in glob.glob(os.path.join(artefacts, "*.raw")) + glob.glob(os.path.join(artefacts, "current.png")):
