@@ -220,8 +220,9 @@ def installed_run(installer, session, prefix, sound, artefacts, screen):
     check(os.path.isfile(os.path.join(menu, "Frasolino.lnk")), f"no Start-menu entry in {menu}")
     PupilRun(session, sound, artefacts, screen, "installed").run(os.path.join(folder, "frasolino.exe"))
     subprocess.run([WINE, os.path.join(folder, "Uninstall.exe"), "/S"], env=prefix.env, check=True, timeout=60)
-    wait_for("the uninstaller to remove the program",
-             lambda: not os.path.exists(os.path.join(folder, "frasolino.exe")), 30)
+    wait_for("the uninstaller to remove the program and its Start-menu entry",
+             lambda: not os.path.exists(os.path.join(folder, "frasolino.exe"))
+             and not os.path.exists(os.path.join(menu, "Frasolino.lnk")), 30)
 
 
 def portable_run(portable, work, session, sound, artefacts, screen):
