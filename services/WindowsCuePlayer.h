@@ -6,7 +6,7 @@
 
 // Plays cues through the system's own PlaySoundW, asynchronously and without
 // the default alert for a missing file; a new cue stops the one still playing.
-// PlaySoundW opens the file and, the first time, the sound device before it
+// PlaySoundW may open the file, and the first time the sound device, before it
 // returns, so the call is made on a thread of its own: the window never waits
 // for a slow disk or sound driver.
 class WindowsCuePlayer final : public CuePlayer
