@@ -1,11 +1,17 @@
 #include "services/ApplicationSetup.h"
 
+#include "services/BundledFonts.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QStyleFactory>
 
 void setUpApplication()
 {
+    // Where the design's fonts travel with the program (the Windows packages),
+    // they are known before the first screen asks for them.
+    loadBundledFonts();
+
     // The coloured answer buttons take their face from the palette, which Fusion honours on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 

@@ -1,0 +1,18 @@
+#include "services/BundledFonts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
+
+int loadBundledFonts(const QString &programFolder)
+{
+    const QDir folder((programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder)
+                      + QLatin1String("/fonts"));
+    int loaded = 0;
+    const QStringList patterns{QStringLiteral("*.ttf"), QStringLiteral("*.otf")};
+    for (const QString &file : folder.entryList(patterns, QDir::Files, QDir::Name)) {
+        if (QFontDatabase::addApplicationFont(folder.filePath(file)) != -1)
+            ++loaded;
+    }
+    return loaded;
+}

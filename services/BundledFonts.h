@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Makes the fonts in the folder "fonts" beside the program known to this run,
+// so that the screens find their design's families on a system that lacks
+// them. A missing folder, or a file in it that is not a font, is passed over.
+// Returns how many font files were loaded. Needs the QGuiApplication.
+int loadBundledFonts(const QString &programFolder = {});

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "services/CuePlayer.h"
+
+#include <memory>
+
+// Plays cues through the system's own PlaySoundW, asynchronously and without
+// the default alert for a missing file; a new cue stops the one still playing.
+// PlaySoundW may open the file, and the first time the sound device, before it
+// returns, so the call is made on a thread of its own: the window never waits
+// for a slow disk or sound driver.
+class WindowsCuePlayer final : public CuePlayer
+{
+public:
+    WindowsCuePlayer();
+    ~WindowsCuePlayer() override;
+    void play(const QString &path) override;
+
+private:
+    struct Worker;
+    std::shared_ptr<Worker> m_worker;
+};
