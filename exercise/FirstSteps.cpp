@@ -121,7 +121,7 @@ void FormB::showConfirmation(const Outcome &outcome, const ColourButton *pressed
     pal.setColor(QPalette::Window, pressed->face());
     summary->setPalette(pal);
     summary->show();
-    ScreenReader::descriviConferma(summary, outcome.summary);
+    ScreenReader::describeConfirmation(summary, outcome.summary);
 }
 
 void FormB::updateWordTime()

@@ -38,7 +38,7 @@ void bindArray(const QWidget *screen, std::array<T *, N> &elements, const QStrin
 } // namespace
 
 FormB::FormB(Modulo1 &state, Platform &platform, QWidget *parent)
-    : QWidget(parent), m_state(state), m_platform(platform), m_uscita([] { QCoreApplication::exit(0); })
+    : QWidget(parent), m_state(state), m_platform(platform), m_onExit([] { QCoreApplication::exit(0); })
 {
     dressWindow(this, FormBDesign::window);
     setAccessibleName(QStringLiteral("Frasolino: esercizio"));
@@ -54,9 +54,9 @@ FormB::~FormB()
     delete m_help.data();
 }
 
-void FormB::setUscita(std::function<void()> uscita)
+void FormB::setOnExit(std::function<void()> onExit)
 {
-    m_uscita = std::move(uscita);
+    m_onExit = std::move(onExit);
 }
 
 void FormB::bindControls()
@@ -170,7 +170,7 @@ void FormB::Form_Resize()
 void FormB::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    m_uscita();
+    m_onExit();
 }
 
 void FormB::setBackground(QColor colour)
@@ -196,7 +196,7 @@ void FormB::restoreFocus()
     order.push_back(Command8);
     for (ColourButton *button : order) {
         if (!button->isHidden() && button->isEnabled()) {
-            ScreenReader::daiFuoco(button);
+            ScreenReader::giveFocus(button);
             return;
         }
     }

@@ -22,7 +22,7 @@
 // steps NounSteps.cpp; the sentence draw and the move between words are the
 // question cycle (QuestionCycle.cpp); counters, clock and the bar's commands
 // are Statistics.cpp. Seams: platform.clock (monotonic seconds),
-// platform.random, platform.audio, platform.feedbackWait, setUscita.
+// platform.random, platform.audio, platform.feedbackWait, setOnExit.
 
 #include "content/Bank.h"
 #include "content/Codes.h"
@@ -57,7 +57,7 @@ public:
 
     // How the program ends, after FINE or when the window is closed from
     // outside. By default the application's event loop is left at once.
-    void setUscita(std::function<void()> uscita);
+    void setOnExit(std::function<void()> onExit);
 
     // The event handlers, one per control event. Each runs to completion; one
     // that arrives while another runs is dropped.
@@ -116,7 +116,7 @@ private:
     Platform &m_platform;
     HandlerGate m_gate;
     QSet<const QAbstractButton *> m_droppedPresses; // pressed while a handler ran
-    std::function<void()> m_uscita;
+    std::function<void()> m_onExit;
     QPointer<FRM_ERRORI> m_errorReport;
     QPointer<Formaiuto> m_help;
 

@@ -94,7 +94,7 @@ void FormB::showSentence()
     }
     m_state.soluzione = ExerciseRules::categoryAt(m_state.bank, m_state.numfrase, m_state.posizione);
     colourWord(m_state.posizione, red);
-    ScreenReader::nuovaFrase(this);
+    ScreenReader::newSentence(this);
 }
 
 void FormB::prossimaparola()
@@ -119,8 +119,8 @@ void FormB::frasecompletata()
     VIA->show();
     // The last word stays red, but nothing is left to classify.
     for (int i = 1; i <= bankPositions; ++i)
-        ScreenReader::segnaDaClassificare(Lbmostra[i], false);
-    ScreenReader::annuncia(gratifica);
+        ScreenReader::markWordToClassify(Lbmostra[i], false);
+    ScreenReader::announce(gratifica);
 }
 
 void FormB::azzerapulsanti()
@@ -149,7 +149,7 @@ void FormB::flash(const QString &text)
     enablePartsOfSpeech(false);
     for (int k : ExerciseModel::variabilityCodes)
         Com[static_cast<std::size_t>(k)]->setEnabled(false);
-    ScreenReader::annuncia(gratifica);
+    ScreenReader::announce(gratifica);
     {
         const InputPause paused;
         // The nested loop paints what changed (the text, the disabled
@@ -177,7 +177,7 @@ void FormB::colourWord(int i, QColor colour)
     QPalette pal = Lbmostra[i]->palette();
     pal.setColor(QPalette::WindowText, colour);
     Lbmostra[i]->setPalette(pal);
-    ScreenReader::segnaDaClassificare(Lbmostra[i], colour == red);
+    ScreenReader::markWordToClassify(Lbmostra[i], colour == red);
 }
 
 // Shows Com first .. last and hides the other part-of-speech buttons.

@@ -87,11 +87,11 @@ QString domanda(const QWidget *button)
 
 namespace ScreenReader {
 
-void segnaDaClassificare(QWidget *word, bool daClassificare)
+void markWordToClassify(QWidget *word, bool toClassify)
 {
-    word->setAccessibleDescription(daClassificare ? QStringLiteral("parola da classificare") : QString());
+    word->setAccessibleDescription(toClassify ? QStringLiteral("parola da classificare") : QString());
     Notizie &n = Notizie::di(word);
-    if (daClassificare) {
+    if (toClassify) {
         n.parola = word;
         n.parolaNuova = true;
     } else if (n.parola == word) {
@@ -100,14 +100,14 @@ void segnaDaClassificare(QWidget *word, bool daClassificare)
     }
 }
 
-void descriviConferma(QLabel *summary, int k)
+void describeConfirmation(QLabel *summary, int k)
 {
     summary->setAccessibleDescription(domande.at(static_cast<std::size_t>(k)) + QStringLiteral(": ") +
                                       summary->text());
     Notizie::di(summary).conferma = summary->text();
 }
 
-void nuovaFrase(QWidget *screen)
+void newSentence(QWidget *screen)
 {
     QStringList parole;
     for (int i = 1; i <= 22; ++i) {
@@ -118,13 +118,13 @@ void nuovaFrase(QWidget *screen)
     Notizie::di(screen).frase = parole.join(QLatin1Char(' '));
 }
 
-void annuncia(QLabel *label)
+void announce(QLabel *label)
 {
     QAccessibleEvent alert(label, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
 
-QString annuncio(const QWidget *button)
+QString announcement(const QWidget *button)
 {
     const Notizie &n = Notizie::di(button);
     QStringList parti;
@@ -141,9 +141,9 @@ QString annuncio(const QWidget *button)
     return parti.join(QLatin1Char(' '));
 }
 
-void daiFuoco(QWidget *button)
+void giveFocus(QWidget *button)
 {
-    const QString testo = annuncio(button);
+    const QString testo = announcement(button);
     Notizie &n = Notizie::di(button);
     n.frase.clear();
     n.conferma.clear();

@@ -13,24 +13,24 @@ namespace ScreenReader {
 
 // The red word says that it is the word to classify; the others say nothing.
 // A word newly marked is news.
-void segnaDaClassificare(QWidget *word, bool daClassificare);
+void markWordToClassify(QWidget *word, bool toClassify);
 
 // Summary label k (1 to 6) says what its caption answers: "Genere: Femminile".
 // The confirmed answer is news.
-void descriviConferma(QLabel *summary, int k);
+void describeConfirmation(QLabel *summary, int k);
 
 // The sentence now on the exercise screen (its labels Lbmostra1..22) is news.
-void nuovaFrase(QWidget *screen);
+void newSentence(QWidget *screen);
 
 // Announces the label's current text (the feedback word) as an alert.
-void annuncia(QLabel *label);
+void announce(QLabel *label);
 
 // Gives the focus to button and says the news gathered since the last call,
 // then the question the button's group asks: "Comune, proprio o collettivo?".
 // A button alone (VIA) says the screen's notice instead.
-void daiFuoco(QWidget *button);
+void giveFocus(QWidget *button);
 
-// What daiFuoco would say with button; the news stays.
-QString annuncio(const QWidget *button);
+// What giveFocus would say with button; the news stays.
+QString announcement(const QWidget *button);
 
 } // namespace ScreenReader

@@ -52,7 +52,7 @@ void FormB::FINE_Click()
     if (!pass)
         return;
     m_platform.audio.suona(QStringLiteral("congafine"));
-    m_uscita();
+    m_onExit();
 }
 
 void FormB::comaiuto_Click()

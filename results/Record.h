@@ -7,7 +7,7 @@
 // new one.
 struct RecordUpdate
 {
-    bool nuovoRecord = false;
+    bool newRecord = false;
     qint16 temporecord = 0;
 };
 

@@ -79,7 +79,7 @@ void classificaform::Form_Load()
     LbNuovoRecord->clear();
     const double seriesSeconds = m_platform.clock.seconds() - m_state.inizioserie;
     const RecordUpdate record = updateRecord(m_state.voto, seriesSeconds, m_state.temporecord);
-    if (record.nuovoRecord) {
+    if (record.newRecord) {
         LbNuovoRecord->setText(QStringLiteral("Nuovo Record!"));
         m_state.temporecord = record.temporecord;
     }

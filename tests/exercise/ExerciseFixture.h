@@ -69,7 +69,7 @@ struct Exercise
         tp.platform.feedbackWait = wait;
         closer.state = &state;
         form = std::make_unique<FormB>(state, tp.platform);
-        form->setUscita([this] { ++uscite; });
+        form->setOnExit([this] { ++uscite; });
         form->show();
     }
 

@@ -96,7 +96,7 @@ private slots:
         state.modo = static_cast<qint16>(modo);
         int uscite = 0;
         FormB form(state, tp.platform);
-        form.setUscita([&uscite] { ++uscite; });
+        form.setOnExit([&uscite] { ++uscite; });
         // The clock is ticked by the monkey, on the fake clock.
         form.findChild<QTimer *>(QStringLiteral("Timer1"))->stop();
         form.show();

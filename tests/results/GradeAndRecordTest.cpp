@@ -129,7 +129,7 @@ void GradeAndRecordTest::onlyAnErrorFreeSeriesStrictlyFasterSetsTheRecord()
     QFETCH(bool, nuovoRecord);
     QFETCH(int, recordAfter);
     const RecordUpdate update = updateRecord(voto, seconds, qint16(recordBefore));
-    QCOMPARE(update.nuovoRecord, nuovoRecord);
+    QCOMPARE(update.newRecord, nuovoRecord);
     QCOMPARE(int(update.temporecord), recordAfter);
 }
 

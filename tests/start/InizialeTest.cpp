@@ -31,7 +31,7 @@ struct StartFixture
             ++exercisesCreated;
             modoSeenByExercise = state.modo;
             exercise = new FormB(state, test.platform);
-            exercise->setUscita([] {});
+            exercise->setOnExit([] {});
             return exercise.data();
         });
     }

@@ -181,7 +181,7 @@ void Monkey::inputReturned(int handlersBefore)
 {
     m_handlers = handlersBefore;
     if (m_tally.waitingForDraw())
-        m_tally.nuovaFrase(labelText(&m_form, QStringLiteral("Label1")).section(QLatin1Char(' '), -1).toInt());
+        m_tally.newSentence(labelText(&m_form, QStringLiteral("Label1")).section(QLatin1Char(' '), -1).toInt());
 }
 
 void Monkey::clickSomewhere(bool doubleClick)

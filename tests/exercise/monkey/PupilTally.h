@@ -34,7 +34,7 @@ public:
         return {m_p};
     }
 
-    // VIA was taken; the sentence drawn is told afterwards with nuovaFrase.
+    // VIA was taken; the sentence drawn is told afterwards with newSentence.
     void via(double now)
     {
         if (!m_started) {
@@ -46,7 +46,7 @@ public:
         m_f = -1;
     }
     bool waitingForDraw() const { return m_started && m_f < 0; }
-    void nuovaFrase(int f)
+    void newSentence(int f)
     {
         m_f = f;
         m_p = m_modo == 1 ? nextNoun(0).value_or(1) : 1;
