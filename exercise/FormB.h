@@ -2,27 +2,35 @@
 
 // The exercise screen, where the whole drill takes place.
 //
-// Architecture. All exercise state lives in the shared Modulo1, one instance
-// for the run, handed in by reference: the start screen has written `modo`
-// before this screen opens, and the grade screen (classificaform) and the
-// error report (FRM_ERRORI) read and reset the counters. FormB owns only its
-// widgets. They are built from one design table (FormBDesign.cpp) by one
-// builder (services/ControlBuilder.cpp) and registered with the screen-scaling service
-// (platform.ridimschermo), which places them on load and on every resize.
-// An answer travels like this: a click (mouse, key or accessibility action)
-// reaches a handler through a connection that ignores hidden buttons and
-// clicks whose press came while a handler ran; the handler passes the
-// HandlerGate, or is dropped while another handler runs; it asks the exercise
-// model (ExerciseModel.h) what the press means in its step, plays a cue
-// through platform.audio, shows the feedback for platform.feedbackWait in
-// `flash`, counts the answer in `aggiornastatistiche` (the twentieth answer
-// opens the grade screen modally from there) and applies the rest of the
-// outcome: the next group, the summary label, the move to the next word. The
-// handlers of the first two steps are FirstSteps.cpp, those of the four noun
-// steps NounSteps.cpp; the sentence draw and the move between words are the
-// question cycle (QuestionCycle.cpp); counters, clock and the bar's commands
-// are Statistics.cpp. Seams: platform.clock (monotonic seconds),
-// platform.random, platform.audio, platform.feedbackWait, setOnExit.
+// Owners
+// - The shared state Modulo1, one instance for the run, is handed in by
+//   reference: the start screen has written `modo` before this screen opens;
+//   the grade screen (classificaform) and the error report (FRM_ERRORI) read
+//   and reset its counters.
+// - FormB owns only its widgets, built from one design table (FormBDesign.cpp)
+//   by the one builder (services/ControlBuilder.cpp) and registered with the
+//   scaling service (platform.ridimschermo), which places them on load and on
+//   every resize.
+//
+// The road of one answer
+// 1. A click (mouse, key or accessibility action) reaches a handler through a
+//    connection that ignores hidden buttons and presses made while a handler
+//    ran; the HandlerGate drops a handler that arrives while another runs.
+// 2. The handler asks the exercise model (ExerciseModel.h) what the press
+//    means in its step.
+// 3. It plays a cue through platform.audio and shows the feedback for
+//    platform.feedbackWait in `flash`.
+// 4. `aggiornastatistiche` counts the answer; the twentieth opens the grade
+//    screen modally from there.
+// 5. The handler applies the rest of the outcome: the next group, the summary
+//    label, the move to the next word.
+// Where: the first two steps in FirstSteps.cpp, the four noun steps in
+// NounSteps.cpp, the sentence draw and the move between words in
+// QuestionCycle.cpp, counters, clock and the bar's commands in Statistics.cpp.
+//
+// Seams
+// platform.clock (monotonic seconds), platform.random, platform.audio,
+// platform.feedbackWait, and setOnExit for how the program ends.
 
 #include "content/Bank.h"
 #include "content/Codes.h"
