@@ -57,7 +57,7 @@ void FormB::primoPasso(const FirstStep &step)
     s.risposta = step.codice;
     ColourButton *premuto = Com[static_cast<std::size_t>(step.codice)];
     if (step.giusta(ExerciseRules::categoriaDi(s.bank, s.numfrase, s.posizione))) {
-        m_platform.audio.suonaesatto(QStringLiteral("esatto"));
+        m_platform.audio.suonaesatto(cue::esatto);
         flash(QStringLiteral("Bravo !"));
         premuto->setEnabled(false);
         premuto->hide();
@@ -85,7 +85,7 @@ void FormB::com_Click(int index)
         return;
     }
     ColourButton *premuto = Com[static_cast<std::size_t>(index)];
-    m_platform.audio.suonaesatto(QStringLiteral("esatto"));
+    m_platform.audio.suonaesatto(cue::esatto);
     flash(QStringLiteral("bravo!"));
     aggiornastatistiche();
     if (index == Categoria::Nome) {
@@ -112,7 +112,7 @@ void FormB::com_Click(int index)
 void FormB::rispostaSbagliata(int slot)
 {
     setSfondo(rosaErrore);
-    m_platform.audio.suona(QStringLiteral("sbagliato1"));
+    m_platform.audio.suona(cue::sbagliato1);
     flash(QStringLiteral("No riprova"));
     setSfondo(verdeDopoErrore);
     if (slot >= 0 && slot < static_cast<int>(s.errorivoce.size()))

@@ -153,7 +153,7 @@ void FormB::Form_Load()
     s.numerofrasi = numeroFrasiBanca;
     caricafrasi(s.bank);
     azzerapulsanti();
-    m_platform.audio.suona(QStringLiteral("premivia"));
+    m_platform.audio.suona(cue::premivia);
     Timer1->start();
     rimettiFuoco();
 }

@@ -68,7 +68,7 @@ void FormB::passoNome(const NounStep &step, int index)
         rimettiFuoco();
         return;
     }
-    m_platform.audio.suonaesatto(QStringLiteral("esatto"));
+    m_platform.audio.suonaesatto(cue::esatto);
     flash(QStringLiteral("bravo!"));
     aggiornastatistiche();
     for (ColourButton *button : buttons)

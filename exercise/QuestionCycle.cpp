@@ -34,7 +34,7 @@ void FormB::VIA_Click()
     if (!pass)
         return;
     azzerapulsanti();
-    m_platform.audio.suona(QStringLiteral("rumorevia"));
+    m_platform.audio.suona(cue::rumorevia);
     if (!s.cronometro) {
         s.iniziotempo = m_platform.clock.seconds();
         s.inizioserie = s.iniziotempo;
@@ -65,7 +65,7 @@ void FormB::estraiFrase()
         if (++tentativi > tentativiMassimi) {
             AVVISO->setText(QStringLiteral("TUTTE LA FRASI SONO COMPLETATE"));
             VIA->hide();
-            m_platform.audio.suona(QStringLiteral("conga"));
+            m_platform.audio.suona(cue::conga);
             abilitaPartiDelDiscorso(false);
             break;
         }
@@ -111,7 +111,7 @@ void FormB::frasecompletata()
 {
     gratifica->setText(QStringLiteral("COMPLETATA"));
     AVVISO->setText(QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."));
-    m_platform.audio.suona(QStringLiteral("premivia"));
+    m_platform.audio.suona(cue::premivia);
     mostraPartiDelDiscorso(1, 0);
     VIA->show();
     // The last word stays red, but nothing is left to classify.

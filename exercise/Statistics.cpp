@@ -49,7 +49,7 @@ void FormB::FINE_Click()
     const HandlerGate::Pass pass = m_gate.enter();
     if (!pass)
         return;
-    m_platform.audio.suona(QStringLiteral("congafine"));
+    m_platform.audio.suona(cue::congafine);
     m_uscita();
 }
 

@@ -96,7 +96,7 @@ void Iniziale::Form_Load()
     for (const StartControl &c : inizialeControls)
         controls << findChild<QWidget *>(QLatin1String(c.name), Qt::FindDirectChildrenOnly);
     m_platform.ridimschermo.registra(this, controls);
-    m_platform.audio.suona(QStringLiteral("conga"));
+    m_platform.audio.suona(cue::conga);
     m_timer1->start(timer1Interval);
 }
 
