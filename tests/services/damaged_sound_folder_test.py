@@ -8,7 +8,9 @@ good cue after it must play normally and promptly, memory must stay bounded,
 nothing may be printed, and nothing may leak: a sanitizer build reports leaks
 by itself at exit, any other build is run once more under valgrind.
 
-Usage: damaged_sound_folder_test.py <frasolino-cue-driver>"""
+Usage: damaged_sound_folder_test.py <frasolino-cue-driver> <pulseaudio|pipewire>
+The cases without a server, and the leak checks, run with pulseaudio only:
+they do not depend on the server."""
 
 import array
 import math
@@ -333,20 +335,24 @@ def main():
     arguments = cues.driver_arguments(__doc__)
     if not arguments:
         return 2
-    driver_program, folder = arguments
-    if cues.missing_tools(cues.SERVER_TOOLS + ([] if cues.sanitized(driver_program) else ["valgrind"])):
+    driver_program, folder, kind = arguments
+    both_servers_alike = kind == "pulseaudio"
+    valgrind = [] if cues.sanitized(driver_program) or not both_servers_alike else ["valgrind"]
+    if cues.missing_tools(kind, valgrind):
         return cues.SKIP
 
     cues.check_leaks_at_exit(driver_program)
     work = tempfile.mkdtemp(prefix="frasolino-damaged-")
-    server = cues.SoundServer(work)
+    server = cues.sound_servers.KINDS[kind](work)
     try:
         server.start()
+        print(f"      {server.name}, null sink {server.sink}")
         program = damaged_folder(work, folder)
         damaged_cues_are_silent_and_the_next_cue_plays(server, driver_program, work, program)
-        for env, what in no_server_envs(server, work):
-            no_sound_at_all(driver_program, work, env, what)
-        leak_checks(server, driver_program, work, program)
+        if both_servers_alike:
+            for env, what in no_server_envs(server, work):
+                no_sound_at_all(driver_program, work, env, what)
+            leak_checks(server, driver_program, work, program)
     finally:
         server.stop()
         shutil.rmtree(work, ignore_errors=True)
