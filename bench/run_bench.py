@@ -36,7 +36,7 @@ AUDIBLE = 0.01
 
 def child_env(x, sound, runtime):
     env = {k: v for k, v in os.environ.items()
-           if not k.startswith(("QT_", "PULSE_", "WAYLAND", "SDL_"))}
+           if not k.startswith(("QT_", "PULSE_", "WAYLAND"))}
     env.update({"DISPLAY": x.display, "QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": runtime})
     env.pop("XAUTHORITY", None)
     return sound.with_env(env)
