@@ -11,7 +11,8 @@
 //                  every cue starts in silence; reports the click times, the
 //                  CPU of the first ten waits (click to the handler's return)
 //                  and of the first ten whole answers (click to the end of
-//                  the cue's tail, all threads);
+//                  the cue's tail, all threads), then --wrong-trials wrong
+//                  answers measured the same way;
 //   --mode soak    real platform and sound with a --wait-ms feedback wait:
 //                  --answers right answers, the resident memory after 100
 //                  and after all of them.
@@ -208,6 +209,8 @@ int main(int argc, char *argv[])
         {QStringLiteral("trials"), QStringLiteral("right answers with sound"), QStringLiteral("n"), QStringLiteral("12")},
         {QStringLiteral("gap-ms"), QStringLiteral("silence before each trial"), QStringLiteral("ms"), QStringLiteral("2500")},
         {QStringLiteral("wait-ms"), QStringLiteral("feedback wait of the soak"), QStringLiteral("ms"), QStringLiteral("50")},
+        {QStringLiteral("wrong-trials"), QStringLiteral("wrong answers after the right ones"), QStringLiteral("n"),
+         QStringLiteral("5")},
     });
     parser.process(app);
     const QString mode = parser.value(QStringLiteral("mode"));
@@ -280,6 +283,26 @@ int main(int argc, char *argv[])
         waits.report(QStringLiteral("waits"));
         answers.report(QStringLiteral("answers"));
         report(QStringLiteral("answers.count"), double(std::min(waitsMeasured, trials)));
+
+        // Wrong answers beside them, measured the same way: the window turns
+        // pink and back, so the whole of it is painted twice.
+        CpuIntervals wrongs;
+        const int wrongTrials = parser.value(QStringLiteral("wrong-trials")).toInt();
+        for (int trial = 0; trial < wrongTrials;) {
+            QAbstractButton *button = pupil.wrong();
+            if (!button) {
+                press(pupil.next());
+                runFor(gapMs);
+                continue;
+            }
+            const CpuReading before = readCpu();
+            press(button);
+            runFor(gapMs);
+            wrongs.add(before, readCpu());
+            ++trial;
+        }
+        wrongs.report(QStringLiteral("wrong"));
+        report(QStringLiteral("wrong.count"), double(wrongTrials));
         return 0;
     }
 

@@ -114,7 +114,7 @@ def measure_cues(bin_dir, env, sound, trials, cues, latency_ms=20):
     server_before = sound.cpu_seconds()
     driver = drivers.Running([os.path.join(bin_dir, "frasolino-bench-exercise"), "--mode", "cue",
                               "--trials", str(trials), "--gap-ms", str(gap_ms)], env)
-    figures = driver.wait(timeout=60 + trials * (gap_ms + 2000) / 1000)
+    figures = driver.wait(timeout=60 + (trials + 10) * (gap_ms + 2000) / 1000)
     server_cpu = sound.cpu_seconds() - server_before
     time.sleep(0.5)
     recorder.stop()
@@ -195,7 +195,7 @@ def measure_conga(bin_dir, env, sound, runs, cues, latency_ms=20):
     recorder.stop()
     samples = recorder.samples()
     threshold = AUDIBLE * 32768
-    onsets = []
+    onsets, upper = [], []
     for paint_ns in painted:
         origin = recorder.origin_ns(paint_ns - 0.5e9, span_ns=3e9)
         frame = int((paint_ns - origin) * RATE / 1e9)
@@ -206,8 +206,10 @@ def measure_conga(bin_dir, env, sound, runs, cues, latency_ms=20):
             continue
         loud = recorder.first_loud_frame(samples, frame - RATE // 4, threshold, 2 * RATE)
         if loud is not None:
-            onsets.append((origin + loud * 1e9 / RATE - paint_ns) / 1e6 - 1000 * cues["conga"]["lead"])
-    return onsets
+            lead_ms = 1000 * cues["conga"]["lead"]
+            onsets.append((origin + loud * 1e9 / RATE - paint_ns) / 1e6 - lead_ms)
+            upper.append((recorder.arrival_of_frame_ns(loud) - paint_ns) / 1e6 - lead_ms)
+    return onsets, upper
 
 
 def measure_soak(bin_dir, env, answers):
@@ -269,7 +271,7 @@ def measure_all(args):
         m.cue = measure_cues(args.bin, env, sound, args.cue_trials, cues)
         m.server_ms_per_cue = [measure_server_cpu(args.bin, env, sound) for _ in range(3)]
         print(f"bench: \"conga\" after the first frame, {args.conga_runs} starts ...", flush=True)
-        m.conga = measure_conga(args.bin, env, sound, args.conga_runs, cues)
+        m.conga, m.conga_upper = measure_conga(args.bin, env, sound, args.conga_runs, cues)
         print(f"bench: memory over {args.soak_answers} right answers ...", flush=True)
         m.soak = measure_soak(args.bin, env, args.soak_answers)
     finally:
@@ -308,6 +310,9 @@ def goal_rows(m, args):
             "<= 0.05 CPU-s/min", 0.05),
         Row(f"whole right answer, all threads (mean of {count:.0f})", whole_ms, "ms", None, None,
             "<= 3 ms CPU", 3.0),
+        Row(f"  beside it: a wrong answer (mean of {cue.number('wrong.count'):.0f})",
+            cue.number("wrong.process") / 100 * cue.number("wrong.wall") * 1000 / cue.number("wrong.count"), "ms",
+            None, None, "(no goal)"),
         Row("sound server per cue (median of 3 runs of 10)", median(m.server_ms_per_cue), "ms", None, None,
             "<= 5 ms CPU", 5.0, spread=spread(m.server_ms_per_cue)),
         Row(f"cue onset after the click (median of {len(m.cue['latency'])})", median(m.cue["latency"]), "ms",
@@ -342,6 +347,7 @@ def print_details(m):
           f"at the end of the idle time")
     print(f"  idle CPU by thread: frasolino {threads_text(m.idle, 'idle')}; "
           f"baseline {threads_text(m.idle_base, 'idle')}")
+    print(f"  \"conga\": upper bound (block arrival) median {median(m.conga_upper):.1f} ms after the first frame")
     print(f"  sound server per cue while the monitor is recorded as well: {cue['server_ms_per_cue_recorded']:.1f} ms")
     soak = ", ".join(f"{n} answers {mib:.1f} MiB" for n, mib in sorted(m.soak.items()))
     print(f"  resident memory on the real platform (feedback wait 50 ms, no grade screen): {soak}")
