@@ -10,6 +10,7 @@ class LoggingCuePlayer final : public CuePlayer
 public:
     explicit LoggingCuePlayer(CuePlayer &player) : m_player(player) {}
     void play(const QString &path) override;
+    void prepare(const QStringList &paths) override { m_player.prepare(paths); }
 
 private:
     CuePlayer &m_player;

@@ -35,3 +35,19 @@ bool ScriptedPupil::isVia(const QAbstractButton *button) const
 {
     return button && button->objectName() == QLatin1String("VIA");
 }
+
+QAbstractButton *ScriptedPupil::wrong() const
+{
+    QAbstractButton *right = next();
+    if (!right || isVia(right))
+        return nullptr;
+    QString group = right->objectName();
+    while (!group.isEmpty() && group.back().isDigit())
+        group.chop(1);
+    for (int index = 1; index <= 12; ++index) {
+        QAbstractButton *button = offered(group.toLatin1().constData(), index);
+        if (button && button != right)
+            return button;
+    }
+    return nullptr;
+}

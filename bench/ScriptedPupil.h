@@ -13,6 +13,9 @@ public:
     ScriptedPupil(FormB &screen, const Modulo1 &state);
 
     QAbstractButton *next() const;
+    // A wrong button of the step on screen: another button of the right
+    // one's group; null when the next press is VIA.
+    QAbstractButton *wrong() const;
     // True for VIA, which starts a sentence and is no answer.
     bool isVia(const QAbstractButton *button) const;
 

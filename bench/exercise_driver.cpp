@@ -8,8 +8,14 @@
 //                  mouse click on its first button;
 //   --mode cue     real platform: --trials right answers, each with the real
 //                  feedback wait and real sound, spaced --gap-ms apart so that
-//                  every cue starts in silence; reports the click times and
-//                  the CPU of the first ten waits.
+//                  every cue starts in silence; reports the click times, the
+//                  CPU of the first ten waits (click to the handler's return)
+//                  and of the first ten whole answers (click to the end of
+//                  the cue's tail, all threads), then --wrong-trials wrong
+//                  answers measured the same way;
+//   --mode soak    real platform and sound with a --wait-ms feedback wait:
+//                  --answers right answers, the resident memory after 100
+//                  and after all of them.
 // Figures go to standard output as "@name values" lines.
 
 #include "BareWindow.h"
@@ -34,6 +40,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -73,6 +80,18 @@ void showFilling(QWidget &screen)
         screen.setGeometry(area);
     runFor(200);
     report(QStringLiteral("window"), QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
+}
+
+// The memory the process holds now, as the kernel counts it.
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
 }
 
 void press(QAbstractButton *button)
@@ -190,6 +209,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("idle-ms"), QStringLiteral("idle time measured"), QStringLiteral("ms"), QStringLiteral("30000")},
         {QStringLiteral("trials"), QStringLiteral("right answers with sound"), QStringLiteral("n"), QStringLiteral("12")},
         {QStringLiteral("gap-ms"), QStringLiteral("silence before each trial"), QStringLiteral("ms"), QStringLiteral("2500")},
+        {QStringLiteral("wait-ms"), QStringLiteral("feedback wait of the soak"), QStringLiteral("ms"), QStringLiteral("50")},
+        {QStringLiteral("wrong-trials"), QStringLiteral("wrong answers after the right ones"), QStringLiteral("n"),
+         QStringLiteral("5")},
     });
     parser.process(app);
     const QString mode = parser.value(QStringLiteral("mode"));
@@ -239,8 +261,10 @@ int main(int argc, char *argv[])
         // The CPU of the first ten feedback waits, from each click to the
         // return of its handler.
         constexpr int waitsMeasured = 10;
+        const int trials = parser.value(QStringLiteral("trials")).toInt();
         CpuIntervals waits;
-        for (int trial = 0; trial < parser.value(QStringLiteral("trials")).toInt();) {
+        CpuIntervals answers;
+        for (int trial = 0; trial < trials;) {
             QAbstractButton *button = pupil.next();
             if (pupil.isVia(button)) {
                 press(button);
@@ -253,9 +277,56 @@ int main(int argc, char *argv[])
             if (trial < waitsMeasured)
                 waits.add(before, readCpu());
             runFor(gapMs);
+            if (trial < waitsMeasured)
+                answers.add(before, readCpu());
             ++trial;
         }
         waits.report(QStringLiteral("waits"));
+        answers.report(QStringLiteral("answers"));
+        report(QStringLiteral("answers.count"), double(std::min(waitsMeasured, trials)));
+
+        // Wrong answers beside them, measured the same way: the window turns
+        // pink and back, so the whole of it is painted twice.
+        CpuIntervals wrongs;
+        const int wrongTrials = parser.value(QStringLiteral("wrong-trials")).toInt();
+        for (int trial = 0; trial < wrongTrials;) {
+            QAbstractButton *button = pupil.wrong();
+            if (!button) {
+                press(pupil.next());
+                runFor(gapMs);
+                continue;
+            }
+            const CpuReading before = readCpu();
+            press(button);
+            runFor(gapMs);
+            wrongs.add(before, readCpu());
+            ++trial;
+        }
+        wrongs.report(QStringLiteral("wrong"));
+        report(QStringLiteral("wrong.count"), double(wrongTrials));
+        return 0;
+    }
+
+    if (mode == QLatin1String("soak")) {
+        real.platform.feedbackWait = std::chrono::milliseconds(parser.value(QStringLiteral("wait-ms")).toInt());
+        const int total = parser.value(QStringLiteral("answers")).toInt();
+        for (int done = 0; done < total;) {
+            QAbstractButton *button = pupil.next();
+            if (pupil.isVia(button)) {
+                if (std::find(state.frasiusate.begin(), state.frasiusate.begin() + state.numerofrasi, 0)
+                    == state.frasiusate.begin() + state.numerofrasi)
+                    state.frasiusate.fill(0);
+                press(button);
+                continue;
+            }
+            // Held below twenty: the grade screen would wait for the pupil.
+            state.risposte = 0;
+            press(button);
+            QCoreApplication::processEvents();
+            ++done;
+            if (done == 100 || done == total)
+                report(QStringLiteral("rss-after"), QStringLiteral("%1 %2").arg(done).arg(residentKiB()));
+        }
         return 0;
     }
     qFatal("unknown --mode");

@@ -3,13 +3,15 @@
 
 Run through the build: cmake --build <build folder> --target bench
 It starts a private X server and a private PulseAudio server with a null
-sink, runs the drivers built beside the program, and stops both servers
-again. A missed goal is reported, never turned into a failure.
+sink (tests/support/sound_servers.py), runs the drivers built beside the
+program, and stops both servers again. A missed goal is printed as MISS,
+never turned into a failure.
 """
 
 import argparse
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -17,12 +19,15 @@ import wave
 
 # The harness modules are run from the source tree, which keeps no compiled copies.
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "harness"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "harness"))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "support"))
 
 import drivers  # noqa: E402
 from monitor_recorder import RATE, MonitorRecorder  # noqa: E402
-from servers import SoundServer, XServer  # noqa: E402
-from table import Row, median, quantile, render  # noqa: E402
+from servers import XServer  # noqa: E402
+from sound_servers import PulseAudioServer  # noqa: E402
+from table import Row, median, quantile, render, spread  # noqa: E402
 
 # A sample louder than 1 % of full scale (-40 dBFS) counts as audible, in the
 # recording as in the cue's own file.
@@ -31,10 +36,10 @@ AUDIBLE = 0.01
 
 def child_env(x, sound, runtime):
     env = {k: v for k, v in os.environ.items()
-           if not k.startswith(("QT_", "PULSE_", "WAYLAND", "SDL_"))}
+           if not k.startswith(("QT_", "PULSE_", "WAYLAND"))}
     env.update({"DISPLAY": x.display, "QT_QPA_PLATFORM": "xcb", "XDG_RUNTIME_DIR": runtime})
     env.pop("XAUTHORITY", None)
-    return sound.env(env)
+    return sound.with_env(env)
 
 
 def measure_start(bin_dir, env, runs):
@@ -99,15 +104,18 @@ def cue_lengths(suoni):
     return cues
 
 
-def measure_cues(bin_dir, env, trials, cues, latency_ms=20):
+def measure_cues(bin_dir, env, sound, trials, cues, latency_ms=20):
     """Right answers on the real exercise screen with the real one-second
-    wait and real sound, recorded from the null sink's monitor."""
+    wait and real sound, recorded from the null sink's monitor; the sound
+    server's own CPU over the same time."""
     gap_ms = int(1000 * (max(c["length"] for c in cues.values()) + 0.4))
-    recorder = MonitorRecorder(env, latency_ms)
+    recorder = MonitorRecorder(env, latency_ms, sound.monitor)
     time.sleep(1.0)  # the recording runs before the first click
+    server_before = sound.cpu_seconds()
     driver = drivers.Running([os.path.join(bin_dir, "frasolino-bench-exercise"), "--mode", "cue",
                               "--trials", str(trials), "--gap-ms", str(gap_ms)], env)
-    figures = driver.wait(timeout=60 + trials * (gap_ms + 2000) / 1000)
+    figures = driver.wait(timeout=60 + (trials + 10) * (gap_ms + 2000) / 1000)
+    server_cpu = sound.cpu_seconds() - server_before
     time.sleep(0.5)
     recorder.stop()
 
@@ -126,10 +134,13 @@ def measure_cues(bin_dir, env, trials, cues, latency_ms=20):
         origin = recorder.origin_ns(click_ns)
         first_frame = int((click_ns - origin) * RATE / 1e9)
         # Silence before the click, or the onset would belong to an older cue.
-        if recorder.first_loud_frame(samples, first_frame - RATE // 10, threshold, RATE // 10) is not None:
+        # The recording's line is known to 20 ms: a cue mixed from the
+        # server's cache may lie a few ms before the click on it.
+        slack = RATE // 50
+        if recorder.first_loud_frame(samples, first_frame - RATE // 10, threshold, RATE // 10 - slack) is not None:
             skipped += 1
             continue
-        loud = recorder.first_loud_frame(samples, first_frame, threshold, RATE)
+        loud = recorder.first_loud_frame(samples, first_frame - slack, threshold, RATE)
         if loud is None or cue is None:
             skipped += 1
             continue
@@ -146,7 +157,67 @@ def measure_cues(bin_dir, env, trials, cues, latency_ms=20):
     return {
         "latency": latencies, "upper": upper, "skipped": skipped, "block_ms": recorder.block_ms(),
         "click_to_play": handler_to_play, "figures": figures,
+        "server_ms_per_cue_recorded": 1000 * server_cpu / trials,
     }
+
+
+def measure_server_cpu(bin_dir, env, sound, cues=10, gap_s=1.0):
+    """The sound server's own CPU per cue, with no recorder attached (it
+    costs the server too): the cue driver plays cues gap_s apart, and the
+    server's CPU over as long a time with no client is taken off."""
+    driver = os.path.join(bin_dir, "frasolino-cue-driver")
+    if not os.path.exists(driver):
+        return float("nan")
+    before = sound.cpu_seconds()
+    time.sleep(cues * gap_s)
+    idle = sound.cpu_seconds() - before
+    script = "pausa 1500\n" + "".join(f"suona {name}\npausa {int(gap_s * 1000)}\n"
+                                         for name in (["esatto", "sbagliato1", "rumorevia"] * cues)[:cues])
+    before = sound.cpu_seconds()
+    done = subprocess.run([driver], input=script, env=env, text=True,
+                          capture_output=True, timeout=60 + cues * gap_s)
+    used = sound.cpu_seconds() - before
+    if done.returncode != 0:
+        return float("nan")
+    return 1000 * (used - idle * (cues * gap_s + 1.5) / (cues * gap_s)) / cues
+
+
+def measure_conga(bin_dir, env, sound, runs, cues, latency_ms=20):
+    """How long after the start screen's first frame its cue "conga" is
+    heard, each run started in silence."""
+    recorder = MonitorRecorder(env, latency_ms, sound.monitor)
+    time.sleep(1.0)
+    painted = []
+    for _ in range(runs):
+        _, figures = drivers.run([os.path.join(bin_dir, "frasolino-bench-start"), "--settle-ms", "800"], env)
+        painted.append(int(figures.first("first-paint")))
+        time.sleep(1.0)
+    recorder.stop()
+    samples = recorder.samples()
+    threshold = AUDIBLE * 32768
+    onsets, upper = [], []
+    for paint_ns in painted:
+        origin = recorder.origin_ns(paint_ns - 0.5e9, span_ns=3e9)
+        frame = int((paint_ns - origin) * RATE / 1e9)
+        # Silence before the program was started (spawn to first frame takes
+        # under 0.2 s); the cue may begin within the recording's own
+        # uncertainty of the frame, on either side of it.
+        if recorder.first_loud_frame(samples, frame - RATE // 2, threshold, RATE // 4) is not None:
+            continue
+        loud = recorder.first_loud_frame(samples, frame - RATE // 4, threshold, 2 * RATE)
+        if loud is not None:
+            lead_ms = 1000 * cues["conga"]["lead"]
+            onsets.append((origin + loud * 1e9 / RATE - paint_ns) / 1e6 - lead_ms)
+            upper.append((recorder.arrival_of_frame_ns(loud) - paint_ns) / 1e6 - lead_ms)
+    return onsets, upper
+
+
+def measure_soak(bin_dir, env, answers):
+    """Resident memory after 100 and after all the right answers of one run
+    on the real platform."""
+    _, figures = drivers.run([os.path.join(bin_dir, "frasolino-bench-exercise"), "--mode", "soak",
+                              "--answers", str(answers), "--gap-ms", "500"], env, timeout=60 + answers)
+    return {int(v.split()[0]): int(v.split()[1]) / 1024 for v in figures.all("rss-after")}
 
 
 def measure_layout(bin_dir, env):
@@ -181,7 +252,8 @@ def measure_all(args):
     runtime = tempfile.mkdtemp(prefix="frasolino-bench-run.")
     os.chmod(runtime, 0o700)
     x = XServer()
-    sound = SoundServer()
+    sound = PulseAudioServer(runtime, sink="bench")
+    sound.start()
     m = argparse.Namespace(display=x.display)
     try:
         env = child_env(x, sound, runtime)
@@ -196,7 +268,12 @@ def measure_all(args):
         print(f"bench: idle on the exercise screen and in the baseline, {args.idle_s:g} s ...", flush=True)
         m.idle, m.idle_base = measure_idle(args.bin, env, int(args.idle_s * 1000), m.controls[1:3])
         print(f"bench: {args.cue_trials} right answers with real wait and sound ...", flush=True)
-        m.cue = measure_cues(args.bin, env, args.cue_trials, cues)
+        m.cue = measure_cues(args.bin, env, sound, args.cue_trials, cues)
+        m.server_ms_per_cue = [measure_server_cpu(args.bin, env, sound) for _ in range(3)]
+        print(f"bench: \"conga\" after the first frame, {args.conga_runs} starts ...", flush=True)
+        m.conga, m.conga_upper = measure_conga(args.bin, env, sound, args.conga_runs, cues)
+        print(f"bench: memory over {args.soak_answers} right answers ...", flush=True)
+        m.soak = measure_soak(args.bin, env, args.soak_answers)
     finally:
         sound.stop()
         x.stop()
@@ -209,31 +286,43 @@ def values(figures, name):
 
 
 def goal_rows(m, args):
+    """The project's goals, each as a ratio to the floor where the bench has
+    one (the bare window in the same run), with the spread of the figure."""
     start = m.start
-    f_start, b_start = median(start["frasolino"]["start"]), median(start["baseline"]["start"])
-    f_rss, b_rss = median(start["frasolino"]["rss"]), median(start["baseline"]["rss"])
+    f_start, b_start = start["frasolino"]["start"], start["baseline"]["start"]
+    f_rss, b_rss = start["frasolino"]["rss"], start["baseline"]["rss"]
     answers = values(m.layout, "handler.us")
-    clicks = values(m.layout, "mouse.us")
-    by_mouse, base_click = median(clicks) / 1000, median(values(m.clicks_base, "click.us")) / 1000
     relayouts = values(m.layout, "relayout.us")
+    cue = m.cue["figures"]
+    count = cue.number("answers.count")
+    whole_ms = cue.number("answers.process") / 100 * cue.number("answers.wall") * 1000 / count
+    # Idle CPU as CPU-seconds per minute: percent of a core times 0.6.
+    idle = m.idle.number("idle.process") * 0.6
+    idle_base = m.idle_base.number("idle.process") * 0.6
+    ratio = median(f_start) / median(b_start)
+    rss_ratio = median(f_rss) / median(b_rss)
     return [
-        Row(f"start to first frame (median of {args.runs})", f_start, "ms", b_start, f_start / b_start,
-            "<= 1.3x baseline", 1.3, f_start / b_start),
-        Row(f"peak RSS (median of {args.runs})", f_rss, "MiB", b_rss, f_rss / b_rss,
-            "<= 1.3x baseline", 1.3, f_rss / b_rss),
-        Row(f"idle CPU, {args.idle_s:g} s, clock running", m.idle.number("idle.process"), "%",
-            m.idle_base.number("idle.process"), None, "<= 0.1 % of a core", 0.1),
-        Row(f"CPU in {min(10, args.cue_trials)} feedback waits", m.cue["figures"].number("waits.process"), "%",
-            None, None,
-            "<= 1 % of a core", 1.0),
+        Row(f"start to first frame (median of {args.runs})", median(f_start), "ms", median(b_start), ratio,
+            "<= 1.15x floor", 1.15, ratio, spread=spread(f_start)),
+        Row(f"peak RSS (median of {args.runs})", median(f_rss), "MiB", median(b_rss), rss_ratio,
+            "<= 1.1x floor", 1.1, rss_ratio, spread=spread(f_rss)),
+        Row(f"idle, {args.idle_s:g} s, clock running", idle, "CPU-s/min", idle_base, None,
+            "<= 0.05 CPU-s/min", 0.05),
+        Row(f"whole right answer, all threads (mean of {count:.0f})", whole_ms, "ms", None, None,
+            "<= 3 ms CPU", 3.0),
+        Row(f"  beside it: a wrong answer (mean of {cue.number('wrong.count'):.0f})",
+            cue.number("wrong.process") / 100 * cue.number("wrong.wall") * 1000 / cue.number("wrong.count"), "ms",
+            None, None, "(no goal)"),
+        Row("sound server per cue (median of 3 runs of 10)", median(m.server_ms_per_cue), "ms", None, None,
+            "<= 5 ms CPU", 5.0, spread=spread(m.server_ms_per_cue)),
+        Row(f"cue onset after the click (median of {len(m.cue['latency'])})", median(m.cue["latency"]), "ms",
+            None, None, "<= 5 ms", 5.0, spread=spread(m.cue["latency"])),
+        Row(f"\"conga\" after the first frame (median of {len(m.conga)})", median(m.conga), "ms", None, None,
+            "<= 300 ms", 300.0, spread=spread(m.conga)),
         Row(f"answer handler, wait 0 (median of {len(answers)})", median(answers) / 1000, "ms",
-            None, None, "< 1 ms", 1.0),
-        Row(f"answer by mouse click, wait 0 (median of {len(clicks)})", by_mouse, "ms",
-            base_click, by_mouse / base_click, "< 1 ms", 1.0),
+            None, None, "<= 0.5 ms", 0.5, spread=spread([a / 1000 for a in answers])),
         Row(f"relayout, maximized (median of {len(relayouts)})", median(relayouts) / 1000, "ms",
-            None, None, "< 2 ms", 2.0),
-        Row(f"cue latency, click to sound (median of {len(m.cue['latency'])})", median(m.cue["latency"]),
-            "ms", None, None, "< 30 ms", 30.0),
+            None, None, "<= 0.4 ms", 0.4, spread=spread([r / 1000 for r in relayouts])),
     ]
 
 
@@ -258,6 +347,12 @@ def print_details(m):
           f"at the end of the idle time")
     print(f"  idle CPU by thread: frasolino {threads_text(m.idle, 'idle')}; "
           f"baseline {threads_text(m.idle_base, 'idle')}")
+    print(f"  \"conga\": upper bound (block arrival) median {median(m.conga_upper):.1f} ms after the first frame")
+    print(f"  sound server per cue while the monitor is recorded as well: {cue['server_ms_per_cue_recorded']:.1f} ms")
+    soak = ", ".join(f"{n} answers {mib:.1f} MiB" for n, mib in sorted(m.soak.items()))
+    print(f"  resident memory on the real platform (feedback wait 50 ms, no grade screen): {soak}")
+    print(f"  whole right answers by thread: {threads_text(cue['figures'], 'answers')}, "
+          f"{cue['figures'].number('answers.wall'):.2f} s in all (click to the end of the cue's tail)")
     print(f"  feedback waits by thread: {threads_text(cue['figures'], 'waits')} "
           f"(the cue plays meanwhile), {cue['figures'].number('waits.wall'):.2f} s in all")
     for kind, what in (("handler", "the handler alone (button.click())"),
@@ -286,10 +381,12 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--idle-s", type=float, default=30)
     parser.add_argument("--cue-trials", type=int, default=12)
+    parser.add_argument("--conga-runs", type=int, default=5)
+    parser.add_argument("--soak-answers", type=int, default=1000)
     args = parser.parse_args()
     m = measure_all(args)
     print()
-    print(render(goal_rows(m, args), {"ms": 3, "MiB": 1, "%": 3}))
+    print(render(goal_rows(m, args), {"ms": 3, "MiB": 1, "%": 3, "CPU-s/min": 3}))
     print()
     print_details(m)
     return 0

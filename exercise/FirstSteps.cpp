@@ -11,6 +11,7 @@
 #include "services/Audio.h"
 #include "services/Clock.h"
 #include "services/ColourButton.h"
+#include "services/CueNames.h"
 #include "services/Platform.h"
 
 using ExerciseModel::Outcome;
@@ -45,7 +46,7 @@ void FormB::variabilityStep(int code)
     m_state.risposta = code;
     if (outcome.right) {
         ColourButton *pressed = Com[static_cast<std::size_t>(code)];
-        m_platform.audio.suonaesatto(QStringLiteral("esatto"));
+        m_platform.audio.suonaesatto(cue::esatto);
         flash(outcome.feedback);
         pressed->setEnabled(false);
         pressed->hide();
@@ -79,7 +80,7 @@ void FormB::com_Click(int index)
         return;
     }
     ColourButton *pressed = Com[static_cast<std::size_t>(index)];
-    m_platform.audio.suonaesatto(QStringLiteral("esatto"));
+    m_platform.audio.suonaesatto(cue::esatto);
     flash(outcome.feedback);
     aggiornastatistiche();
     if (outcome.next == Step::nounKind) {
@@ -102,7 +103,7 @@ void FormB::com_Click(int index)
 void FormB::wrongAnswer(const Outcome &outcome)
 {
     setBackground(errorPink);
-    m_platform.audio.suona(QStringLiteral("sbagliato1"));
+    m_platform.audio.suona(cue::sbagliato1);
     flash(outcome.feedback);
     setBackground(greenAfterError);
     if (outcome.errorSlot >= 0 && outcome.errorSlot < static_cast<int>(m_state.errorivoce.size()))

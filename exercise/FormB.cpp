@@ -148,7 +148,7 @@ void FormB::Form_Load()
     m_state.numerofrasi = numeroFrasiBanca;
     caricafrasi(m_state.bank);
     azzerapulsanti();
-    m_platform.audio.suona(QStringLiteral("premivia"));
+    m_platform.audio.suona(cue::premivia);
     Timer1->start();
     restoreFocus();
 }

@@ -7,6 +7,7 @@
 #include "exercise/Modulo1.h"
 #include "services/Audio.h"
 #include "services/ColourButton.h"
+#include "services/CueNames.h"
 #include "services/Platform.h"
 
 using ExerciseModel::Outcome;
@@ -48,7 +49,7 @@ void FormB::nounStep(Step step, int index)
         return;
     }
     const auto buttons = buttonsOf(step);
-    m_platform.audio.suonaesatto(QStringLiteral("esatto"));
+    m_platform.audio.suonaesatto(cue::esatto);
     flash(outcome.feedback);
     aggiornastatistiche();
     for (ColourButton *button : buttons)

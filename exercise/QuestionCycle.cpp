@@ -13,6 +13,7 @@
 #include "services/Audio.h"
 #include "services/Clock.h"
 #include "services/ColourButton.h"
+#include "services/CueNames.h"
 #include "services/InputPause.h"
 #include "services/Platform.h"
 #include "services/RandomSource.h"
@@ -35,7 +36,7 @@ void FormB::VIA_Click()
     if (!pass)
         return;
     azzerapulsanti();
-    m_platform.audio.suona(QStringLiteral("rumorevia"));
+    m_platform.audio.suona(cue::rumorevia);
     if (!m_state.cronometro) {
         m_state.iniziotempo = m_platform.clock.seconds();
         m_state.inizioserie = m_state.iniziotempo;
@@ -67,7 +68,7 @@ void FormB::drawSentence()
         if (++attempts > maxAttempts) {
             AVVISO->setText(QStringLiteral("TUTTE LA FRASI SONO COMPLETATE"));
             VIA->hide();
-            m_platform.audio.suona(QStringLiteral("conga"));
+            m_platform.audio.suona(cue::conga);
             enablePartsOfSpeech(false);
             break;
         }
@@ -114,7 +115,7 @@ void FormB::frasecompletata()
 {
     gratifica->setText(QStringLiteral("COMPLETATA"));
     AVVISO->setText(QStringLiteral("Bene, hai completato questa frase; ora premi il VIA per proseguire."));
-    m_platform.audio.suona(QStringLiteral("premivia"));
+    m_platform.audio.suona(cue::premivia);
     showPartsOfSpeech(1, 0);
     VIA->show();
     // The last word stays red, but nothing is left to classify.

@@ -9,6 +9,7 @@
 #include "results/SpokenSummary.h"
 #include "services/Audio.h"
 #include "services/Clock.h"
+#include "services/CueNames.h"
 #include "services/Platform.h"
 #include "start/Formaiuto.h"
 
@@ -51,7 +52,7 @@ void FormB::FINE_Click()
     const HandlerGate::Pass pass = m_gate.enter();
     if (!pass)
         return;
-    m_platform.audio.suona(QStringLiteral("congafine"));
+    m_platform.audio.suona(cue::congafine);
     m_onExit();
 }
 

@@ -1,5 +1,6 @@
 #include "services/Audio.h"
 
+#include "services/CueNames.h"
 #include "services/CuePlayer.h"
 #include "services/RandomSource.h"
 
@@ -7,22 +8,16 @@
 #include <QDir>
 
 #include <algorithm>
-#include <array>
-
-namespace {
-
-const std::array<QString, 5> rightAnswerRecordings = {
-    QStringLiteral("esatto"), QStringLiteral("esatto2"), QStringLiteral("esatto3"),
-    QStringLiteral("esatto4"), QStringLiteral("esatto5"),
-};
-
-} // namespace
 
 Audio::Audio(CuePlayer &player, RandomSource &random, QString programFolder)
     : m_player(player)
     , m_random(random)
     , m_folder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : std::move(programFolder))
 {
+    QStringList paths;
+    for (const QString &name : cue::all)
+        paths.append(percorso(name));
+    m_player.prepare(paths);
 }
 
 QString Audio::percorso(const QString &name) const
@@ -38,7 +33,7 @@ void Audio::suona(const QString &name)
 void Audio::suonaesatto(const QString &)
 {
     m_random.seedFromClock();
-    const auto n = static_cast<std::size_t>(m_random.uniform() * rightAnswerRecordings.size());
+    const auto n = static_cast<std::size_t>(m_random.uniform() * cue::rightAnswer.size());
     // A draw is below 1; should a source ever return 1, it still names a file.
-    suona(rightAnswerRecordings[std::min(n, rightAnswerRecordings.size() - 1)]);
+    suona(cue::rightAnswer[std::min(n, cue::rightAnswer.size() - 1)]);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/CueNames.h"
+
 #include <QString>
 
 class CuePlayer;
@@ -9,7 +11,9 @@ class RandomSource;
 class Audio
 {
 public:
-    // programFolder defaults to the folder of the running executable.
+    // programFolder defaults to the folder of the running executable. The
+    // player is told of the ten recordings at once, so that it can have them
+    // ready before they are asked for.
     Audio(CuePlayer &player, RandomSource &random, QString programFolder = {});
 
     // Starts the cue's recording and returns at once.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Plays one WAV file asynchronously. play() returns at once; a new file cuts
 // short the one still playing; a missing or unplayable file is silent.
@@ -9,4 +10,7 @@ class CuePlayer
 public:
     virtual ~CuePlayer() = default;
     virtual void play(const QString &path) = 0;
+    // The files that play() will be asked for: a player may load them ahead,
+    // in the background. Returns at once.
+    virtual void prepare(const QStringList &) {}
 };

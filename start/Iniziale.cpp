@@ -2,6 +2,7 @@
 
 #include "exercise/Modulo1.h"
 #include "services/Audio.h"
+#include "services/CueNames.h"
 #include "services/ControlBuilder.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
@@ -46,7 +47,7 @@ Iniziale::Iniziale(Modulo1 &state, Platform &platform, ExerciseFactory createExe
 void Iniziale::Form_Load()
 {
     m_platform.ridimschermo.registra(this, scaledControls(InizialeDesign::controls, this));
-    m_platform.audio.suona(QStringLiteral("conga"));
+    m_platform.audio.suona(cue::conga);
     Timer1->start(timer1Interval);
 }
 

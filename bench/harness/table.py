@@ -18,12 +18,20 @@ def quantile(values, q):
     return values[min(len(values) - 1, int(q * len(values)))]
 
 
+def spread(values):
+    """The range between the tenth and the ninetieth percentile."""
+    values = [v for v in values if not math.isnan(v)]
+    if len(values) < 2:
+        return None
+    return quantile(values, 0.9) - quantile(values, 0.1)
+
+
 class Row:
     """One figure. goal is (limit, compared) where compared is the value that
     the limit applies to; verdict is PASS when compared <= limit."""
 
     def __init__(self, name, value, unit, baseline=None, ratio=None, goal_text="", limit=None,
-                 compared=None, note=""):
+                 compared=None, note="", spread=None):
         self.name = name
         self.value = value
         self.unit = unit
@@ -33,6 +41,7 @@ class Row:
         self.limit = limit
         self.compared = compared if compared is not None else value
         self.note = note
+        self.spread = spread
 
     def verdict(self):
         if self.limit is None:
@@ -51,12 +60,13 @@ def number(value, digits):
 
 
 def render(rows, digits):
-    header = ("figure", "frasolino", "baseline", "ratio", "goal", "")
+    header = ("figure", "frasolino", "spread", "floor", "ratio", "goal", "")
     cells = [header]
     for row in rows:
         d = digits.get(row.unit, 2)
         cells.append((row.name,
                       f"{number(row.value, d)} {row.unit}",
+                      f"±{number(row.spread / 2, d)}" if row.spread is not None else "",
                       f"{number(row.baseline, d)} {row.unit}" if row.baseline is not None else "",
                       f"{number(row.ratio, 2)}x" if row.ratio is not None else "",
                       row.goal_text,
@@ -64,7 +74,7 @@ def render(rows, digits):
     widths = [max(len(r[i]) for r in cells) for i in range(len(header))]
     lines = []
     for k, r in enumerate(cells):
-        lines.append("  ".join(c.ljust(w) if i == 0 else c.rjust(w) if i < 4 else c.ljust(w)
+        lines.append("  ".join(c.ljust(w) if i == 0 else c.rjust(w) if i < 5 else c.ljust(w)
                                for i, (c, w) in enumerate(zip(r, widths))).rstrip())
         if k == 0:
             lines.append("  ".join("-" * w for w in widths))

@@ -12,9 +12,6 @@
 
 namespace {
 
-const QStringList allCues = {"esatto", "esatto2", "esatto3", "esatto4", "esatto5",
-                             "sbagliato1", "rumorevia", "premivia", "conga", "congafine"};
-
 quint32 le32(const QByteArray &bytes, int at)
 {
     return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 | quint32(quint8(bytes[at + 2])) << 16
@@ -77,10 +74,10 @@ private slots:
 void AudioTest::cueNameBecomesFileInSuoniOfTheProgramFolder()
 {
     TestPlatform test;
-    for (const QString &cue : allCues) {
-        test.audio.suona(cue);
-        QCOMPARE(test.player.paths.last(), QDir::toNativeSeparators("/frasolino-test/suoni/" + cue + ".wav"));
-        QCOMPARE(test.audio.percorso(cue), test.player.paths.last());
+    for (const QString &name : cue::all) {
+        test.audio.suona(name);
+        QCOMPARE(test.player.paths.last(), QDir::toNativeSeparators("/frasolino-test/suoni/" + name + ".wav"));
+        QCOMPARE(test.audio.percorso(name), test.player.paths.last());
     }
     // A cue without a recording is asked for like any other; the player is
     // the one that stays silent.
@@ -97,21 +94,29 @@ void AudioTest::programFolderIsTheExecutablesByDefault()
              QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/suoni/conga.wav"));
 }
 
-// The build puts the ten recordings in suoni beside its programs: 16-bit PCM,
-// mono, 22,050 or 44,100 Hz, none longer than 4 s.
+// The build puts the ten recordings in suoni beside its programs, and
+// nothing else: every name the program plays has its file, every file is
+// played. 16-bit PCM, mono, 22,050 or 44,100 Hz, none longer than 4 s.
 void AudioTest::everyCueHasItsRecordingBesideTheBuiltProgram()
 {
     RecordingCuePlayer player;
     ScriptedRandom random;
     Audio audio(player, random);
-    for (const QString &cue : allCues) {
-        const WavFormat format = readFormat(audio.percorso(cue));
-        QVERIFY2(format.riff, qPrintable(cue));
+    QStringList names(cue::all.begin(), cue::all.end());
+    QStringList files = QDir(QCoreApplication::applicationDirPath() + "/suoni").entryList(QDir::Files);
+    for (QString &file : files)
+        file.chop(file.endsWith(".wav") ? 4 : 0);
+    names.sort();
+    files.sort();
+    QCOMPARE(files, names);
+    for (const QString &name : cue::all) {
+        const WavFormat format = readFormat(audio.percorso(name));
+        QVERIFY2(format.riff, qPrintable(name));
         QCOMPARE(format.encoding, quint16(1));
         QCOMPARE(format.channels, quint16(1));
         QCOMPARE(format.bits, quint16(16));
-        QVERIFY2(format.rate == 22050 || format.rate == 44100, qPrintable(cue));
-        QVERIFY2(format.seconds() > 0.2 && format.seconds() <= 4.0, qPrintable(cue));
+        QVERIFY2(format.rate == 22050 || format.rate == 44100, qPrintable(name));
+        QVERIFY2(format.seconds() > 0.2 && format.seconds() <= 4.0, qPrintable(name));
     }
 }
 
@@ -157,7 +162,7 @@ void AudioTest::rightAnswerRecordingsAreEquallyLikely()
     for (int i = 0; i < draws; ++i)
         audio.suonaesatto(QStringLiteral("esatto"));
     const QStringList names = player.cues();
-    const QStringList five = {"esatto", "esatto2", "esatto3", "esatto4", "esatto5"};
+    const QStringList five(cue::rightAnswer.begin(), cue::rightAnswer.end());
     std::array<int, 5> counts{};
     for (const QString &name : names) {
         const auto n = five.indexOf(name);

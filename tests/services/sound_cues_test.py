@@ -2,23 +2,25 @@
 """Plays the cues through the real sound module into a private sound server
 and measures what reaches its speakers.
 
-A PulseAudio server of our own, with a null sink, runs in a temporary folder:
-nothing global is touched, it works as root with no session bus and no
-display, and it is stopped by its PID at the end. The sink's monitor is
-recorded with parec and measured with sox and a 10 ms loudness envelope.
+The server (tests/support/sound_servers.py) is PulseAudio or PipeWire, with a
+null sink, in a temporary folder. The sink's monitor is recorded with parec
+and measured with sox and a 10 ms loudness envelope.
 
-Usage: sound_cues_test.py <frasolino-cue-driver>
+Usage: sound_cues_test.py <frasolino-cue-driver> <pulseaudio|pipewire>
 The driver's own folder holds suoni/ with the ten recordings. Damaged sound
 folders and machines without sound are damaged_sound_folder_test.py's."""
 
 import array
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import sound_servers  # noqa: E402
 
 RATE = 44100
 WINDOW = RATE // 100          # 10 ms
@@ -100,69 +102,6 @@ def segments(env, gap_windows=25):
     return runs
 
 
-class SoundServer:
-    """A private PulseAudio server with one null sink, "frasolino"."""
-
-    def __init__(self, work):
-        self.work = work
-        self.socket = os.path.join(work, "native")
-        client_conf = os.path.join(work, "client.conf")
-        with open(client_conf, "w") as f:
-            f.write("autospawn = no\n")
-        env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("PULSE_", "XDG_", "DBUS_")) and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-        for name in ("runtime", "state", "config", "home"):
-            os.makedirs(os.path.join(work, name), exist_ok=True)
-        env.update({
-            "HOME": os.path.join(work, "home"),
-            "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
-            "XDG_CONFIG_HOME": os.path.join(work, "config"),
-            "PULSE_RUNTIME_PATH": os.path.join(work, "runtime"),
-            "PULSE_STATE_PATH": os.path.join(work, "state"),
-            "PULSE_CONFIG_PATH": os.path.join(work, "config"),
-            "PULSE_CLIENTCONFIG": client_conf,
-            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(work, "no-bus"),
-        })
-        self.server_env = dict(env)
-        env["PULSE_SERVER"] = "unix:" + self.socket
-        self.env = env
-        self.process = None
-
-    def start(self):
-        # norewinds: the monitor then records the sink's output as it was
-        # played, silences included, so that times in the recording are real.
-        self.process = subprocess.Popen(
-            ["pulseaudio", "-n", "--daemonize=no", "--system=no", "--use-pid-file=no",
-             "--exit-idle-time=-1", "--log-target=stderr", "--log-level=error",
-             "-L", "module-null-sink sink_name=frasolino norewinds=1",
-             "-L", f"module-native-protocol-unix socket={self.socket} auth-anonymous=1 auth-cookie-enabled=0"],
-            env=self.server_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            if subprocess.run(["pactl", "info"], env=self.env, capture_output=True).returncode == 0:
-                return
-            time.sleep(0.05)
-        raise RuntimeError("the private sound server did not start")
-
-    def freeze(self):
-        os.kill(self.process.pid, signal.SIGSTOP)
-
-    def thaw(self):
-        os.kill(self.process.pid, signal.SIGCONT)
-
-    def stop(self):
-        if self.process is None:
-            return
-        self.thaw()
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
-        self.process = None
-
-
 class Recording:
     """parec on the sink's monitor, for the length of a with-block."""
 
@@ -171,7 +110,7 @@ class Recording:
 
     def __enter__(self):
         self.process = subprocess.Popen(
-            ["parec", "--latency-msec=20", "-d", "frasolino.monitor", "--format=s16le",
+            ["parec", "--latency-msec=20", "-d", self.server.monitor, "--format=s16le",
              f"--rate={RATE}", "--channels=1", "--raw", self.path],
             env=self.server.env, stderr=subprocess.DEVNULL)
         # parec writes once it is connected; the moment its first bytes arrive,
@@ -240,7 +179,7 @@ def each_cue_reaches_the_sink(server, driver_program, work, folder):
         fraction = heard / expected
         onset = next((i for i, loud in enumerate(rec.envelope) if loud), None)
         latency = "" if onset is None else f", starts {1000 * (onset / 100 - (called - rec.started)):.0f} ms after the call"
-        check(0.7 <= fraction <= 1.15,
+        check(0.9 <= fraction <= 1.15,
               f"{cue}: {100 * fraction:.0f} % of its {lengths[cue]:.2f} s reaches the sink{latency}")
         check(in_call < CALL_LIMIT_US, f"{cue}: the call returns at once ({in_call} us)")
 
@@ -315,6 +254,27 @@ def a_frozen_server_never_holds_the_caller(server, driver_program):
     print(f"      frozen server: the whole run took {total:.2f} s")
 
 
+def a_restarted_server_is_heard_again(server, driver_program, work, folder):
+    """The server goes away under a running program and comes back: the
+    first cue after its return is heard."""
+    length = sox_duration(os.path.join(folder, "esatto2.wav"))
+    expected = sum(wav_envelope(os.path.join(folder, "esatto2.wav"), work))
+    driver = Driver(driver_program, server.env)
+    time.sleep(0.3)
+    driver.call("suona esatto")
+    time.sleep(0.5)
+    server.restart()
+    with Recording(server, os.path.join(work, "restarted.raw")) as rec:
+        time.sleep(0.2)
+        in_call, _ = driver.call("suona esatto2")
+        time.sleep(length + 0.5)
+    closing, code = driver.close()
+    heard = sum(rec.envelope) / expected
+    check(0.9 <= heard <= 1.15 and in_call < CALL_LIMIT_US,
+          f"after a restart of the server the next cue is heard ({100 * heard:.0f} %, the call took {in_call} us)")
+    check(code == 0, f"after a restart the program ends normally ({code})")
+
+
 def sanitized(driver_program):
     """Whether the driver was built with AddressSanitizer or LeakSanitizer."""
     with open(driver_program, "rb") as f:
@@ -336,43 +296,45 @@ def check_leaks_at_exit(driver_program):
     os.environ["ASAN_OPTIONS"] = ":".join(o for o in asan if o)
 
 
-SERVER_TOOLS = ["pulseaudio", "pactl", "parec", "sox", "soxi"]
+MEASURING_TOOLS = ["sox", "soxi"]
 
 
-def missing_tools(tools):
+def missing_tools(kind, extra=()):
     """Prints which of the tools are not installed; true if any is not."""
-    missing = [tool for tool in tools if shutil.which(tool) is None]
+    missing = sound_servers.missing_tools(kind, MEASURING_TOOLS + list(extra))
     if missing:
         print("skipped: missing " + ", ".join(missing))
     return bool(missing)
 
 
 def driver_arguments(usage):
-    """The cue driver named on the command line and the sound folder beside
-    it, or None after printing the usage."""
-    if len(sys.argv) != 2:
+    """The cue driver named on the command line, the sound folder beside it
+    and the kind of server, or None after printing the usage."""
+    if len(sys.argv) != 3 or sys.argv[2] not in sound_servers.KINDS:
         print(usage)
         return None
     driver_program = os.path.abspath(sys.argv[1])
-    return driver_program, os.path.join(os.path.dirname(driver_program), "suoni")
+    return driver_program, os.path.join(os.path.dirname(driver_program), "suoni"), sys.argv[2]
 
 
 def main():
     arguments = driver_arguments(__doc__)
     if not arguments:
         return 2
-    driver_program, folder = arguments
-    if missing_tools(SERVER_TOOLS):
+    driver_program, folder, kind = arguments
+    if missing_tools(kind):
         return SKIP
 
     check_leaks_at_exit(driver_program)
     work = tempfile.mkdtemp(prefix="frasolino-sound-")
-    server = SoundServer(work)
+    server = sound_servers.KINDS[kind](work)
     try:
         server.start()
+        print(f"      {server.name}, null sink {server.sink}")
         each_cue_reaches_the_sink(server, driver_program, work, folder)
         a_second_cue_stops_the_first(server, driver_program, work, folder)
         a_file_is_read_again_when_it_changes(server, driver_program, work, folder)
+        a_restarted_server_is_heard_again(server, driver_program, work, folder)
         a_frozen_server_never_holds_the_caller(server, driver_program)
     finally:
         server.stop()

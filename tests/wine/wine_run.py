@@ -30,9 +30,11 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "e2e"))
 sys.path.insert(0, os.path.join(here, "..", "services"))
+sys.path.insert(0, os.path.join(here, "..", "support"))
 
 import design  # noqa: E402
-from sound_cues_test import RATE, SoundServer, envelope, raw_samples, wav_envelope  # noqa: E402
+from sound_cues_test import RATE, envelope, raw_samples, wav_envelope  # noqa: E402
+from sound_servers import PulseAudioServer  # noqa: E402
 from xsession import Timeout, XSession, colours_in, wait_for  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"
@@ -253,7 +255,7 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="frasolino-wine-") as work:
         os.makedirs(os.path.join(work, "sound"))
-        sound = SoundServer(os.path.join(work, "sound"))
+        sound = PulseAudioServer(os.path.join(work, "sound"))
         sound.start()
         try:
             with XSession(["-screen", "0", f"{args.screen}x24"]) as session:
