@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ScriptedPupil.h"
 
 #include "exercise/FormB.h"
@@ -5,11 +8,7 @@
 
 #include <QAbstractButton>
 
-ScriptedPupil::ScriptedPupil(FormB &screen, const Modulo1 &state)
-    : m_screen(screen)
-    , m_state(state)
-{
-}
+ScriptedPupil::ScriptedPupil(FormB &screen, const Modulo1 &state) : m_screen(screen), m_state(state) {}
 
 QAbstractButton *ScriptedPupil::offered(const char *name, int index) const
 {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the start and idle figures: a bare Qt Widgets window with
 // a given number of absolutely placed labels and buttons and one timer, shown
 // maximized like the program's screens, measured by the same probes.
@@ -33,10 +36,13 @@ int main(int argc, char *argv[])
     parser.addOptions({
         {QStringLiteral("labels"), QStringLiteral("labels to place"), QStringLiteral("n"), QStringLiteral("6")},
         {QStringLiteral("buttons"), QStringLiteral("buttons to place"), QStringLiteral("n"), QStringLiteral("2")},
-        {QStringLiteral("timer-ms"), QStringLiteral("interval of the one timer"), QStringLiteral("ms"), QStringLiteral("8000")},
+        {QStringLiteral("timer-ms"), QStringLiteral("interval of the one timer"), QStringLiteral("ms"),
+         QStringLiteral("8000")},
         {QStringLiteral("ticking"), QStringLiteral("the timer repeats and writes a label, like a clock")},
-        {QStringLiteral("settle-ms"), QStringLiteral("wait after the first frame"), QStringLiteral("ms"), QStringLiteral("1000")},
-        {QStringLiteral("idle-ms"), QStringLiteral("then measure CPU while idle"), QStringLiteral("ms"), QStringLiteral("0")},
+        {QStringLiteral("settle-ms"), QStringLiteral("wait after the first frame"), QStringLiteral("ms"),
+         QStringLiteral("1000")},
+        {QStringLiteral("idle-ms"), QStringLiteral("then measure CPU while idle"), QStringLiteral("ms"),
+         QStringLiteral("0")},
     });
     parser.process(app);
 
@@ -74,6 +80,7 @@ int main(int argc, char *argv[])
     window.setWindowState(Qt::WindowMaximized);
     window.show();
     timer.start();
-    report(QStringLiteral("phases"), QStringLiteral("%1 %2 %3 %4").arg(entered).arg(appMade).arg(built).arg(monotonicNs()));
+    report(QStringLiteral("phases"),
+           QStringLiteral("%1 %2 %3 %4").arg(entered).arg(appMade).arg(built).arg(monotonicNs()));
     return app.exec();
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the real exercise screen on a real X server for the bench:
 //   --mode layout  fake platform (no wait, recorded cues): time of each answer
 //                  handler and of re-placing every registered control;
@@ -33,8 +36,8 @@
 #include "services/ClockSeededRandom.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
-#include "services/SystemCuePlayer.h"
 #include "services/SteadyClock.h"
+#include "services/SystemCuePlayer.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -202,14 +205,20 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.addOptions({
         {QStringLiteral("mode"), QStringLiteral("layout, bare-clicks, idle or cue"), QStringLiteral("mode")},
-        {QStringLiteral("labels"), QStringLiteral("labels of the bare window"), QStringLiteral("n"), QStringLiteral("42")},
-        {QStringLiteral("buttons"), QStringLiteral("buttons of the bare window"), QStringLiteral("n"), QStringLiteral("24")},
+        {QStringLiteral("labels"), QStringLiteral("labels of the bare window"), QStringLiteral("n"),
+         QStringLiteral("42")},
+        {QStringLiteral("buttons"), QStringLiteral("buttons of the bare window"), QStringLiteral("n"),
+         QStringLiteral("24")},
         {QStringLiteral("answers"), QStringLiteral("answers timed"), QStringLiteral("n"), QStringLiteral("600")},
         {QStringLiteral("rounds"), QStringLiteral("relayouts timed"), QStringLiteral("n"), QStringLiteral("400")},
-        {QStringLiteral("idle-ms"), QStringLiteral("idle time measured"), QStringLiteral("ms"), QStringLiteral("30000")},
-        {QStringLiteral("trials"), QStringLiteral("right answers with sound"), QStringLiteral("n"), QStringLiteral("12")},
-        {QStringLiteral("gap-ms"), QStringLiteral("silence before each trial"), QStringLiteral("ms"), QStringLiteral("2500")},
-        {QStringLiteral("wait-ms"), QStringLiteral("feedback wait of the soak"), QStringLiteral("ms"), QStringLiteral("50")},
+        {QStringLiteral("idle-ms"), QStringLiteral("idle time measured"), QStringLiteral("ms"),
+         QStringLiteral("30000")},
+        {QStringLiteral("trials"), QStringLiteral("right answers with sound"), QStringLiteral("n"),
+         QStringLiteral("12")},
+        {QStringLiteral("gap-ms"), QStringLiteral("silence before each trial"), QStringLiteral("ms"),
+         QStringLiteral("2500")},
+        {QStringLiteral("wait-ms"), QStringLiteral("feedback wait of the soak"), QStringLiteral("ms"),
+         QStringLiteral("50")},
         {QStringLiteral("wrong-trials"), QStringLiteral("wrong answers after the right ones"), QStringLiteral("n"),
          QStringLiteral("5")},
     });
@@ -218,7 +227,8 @@ int main(int argc, char *argv[])
     Modulo1 state;
 
     if (mode == QLatin1String("bare-clicks")) {
-        BareWindow bare(parser.value(QStringLiteral("labels")).toInt(), parser.value(QStringLiteral("buttons")).toInt());
+        BareWindow bare(parser.value(QStringLiteral("labels")).toInt(),
+                        parser.value(QStringLiteral("buttons")).toInt());
         bare.setWindowState(Qt::WindowMaximized);
         showFilling(bare);
         for (int i = 0; i < parser.value(QStringLiteral("answers")).toInt() / 2; ++i) {

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures Frasolino against a bare Qt Widgets window and prints one table.
 
 Run through the build: cmake --build <build folder> --target bench

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program as app/main.cpp does (shared state, real platform, start
 // screen) and reports when the start screen's first frame has been painted
 // and the peak resident memory, then leaves before the start screen's timer
@@ -55,7 +58,7 @@ int main(int argc, char *argv[])
     // Where the time to the first frame goes: up to main(), the application
     // object, the real platform (sound thread started), the start screen's
     // construction and load, its first show.
-    report(QStringLiteral("phases"), QStringLiteral("%1 %2 %3 %4 %5")
-                                         .arg(entered).arg(appMade).arg(platformMade).arg(loaded).arg(monotonicNs()));
+    report(QStringLiteral("phases"),
+           QStringLiteral("%1 %2 %3 %4 %5").arg(entered).arg(appMade).arg(platformMade).arg(loaded).arg(monotonicNs()));
     return app.exec();
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QtGlobal>
@@ -12,18 +15,24 @@ constexpr qint16 Nome = 2;
 constexpr qint16 Aggettivo = 3;
 constexpr qint16 Pronome = 4;
 constexpr qint16 Verbo = 5;
-constexpr qint16 Avverbio = 6;      // adverb and adverbial locution
-constexpr qint16 Preposizione = 7;  // preposition and prepositional locution
-constexpr qint16 Congiunzione = 8;  // conjunction and conjunctive locution
-constexpr qint16 Esclamazione = 9;  // exclamation and exclamatory locution
+constexpr qint16 Avverbio = 6;     // adverb and adverbial locution
+constexpr qint16 Preposizione = 7; // preposition and prepositional locution
+constexpr qint16 Congiunzione = 8; // conjunction and conjunctive locution
+constexpr qint16 Esclamazione = 9; // exclamation and exclamatory locution
 constexpr qint16 Prima = Articolo;
 constexpr qint16 Ultima = Esclamazione;
 } // namespace Categoria
 
 // Articles, nouns, adjectives, pronouns and verbs are the variable parts of
 // speech; the rest are invariable.
-constexpr bool isVariabile(int categoria) { return categoria < 6; }
-constexpr bool isInvariabile(int categoria) { return categoria > 5; }
+constexpr bool isVariabile(int categoria)
+{
+    return categoria < 6;
+}
+constexpr bool isInvariabile(int categoria)
+{
+    return categoria > 5;
+}
 
 // The two buttons of the first step answer with fixed codes.
 namespace Risposta {

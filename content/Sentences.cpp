@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "content/Sentences.h"
 
 #include "content/Codes.h"
 
+// Laid out by hand as the rows of a table.
+// clang-format off
 namespace {
 
 // Short names keep one entry on one readable line.
@@ -513,3 +518,4 @@ const std::vector<Frase> &frasiBanca()
     };
     return frasi;
 }
+// clang-format on

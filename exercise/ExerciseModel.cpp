@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "exercise/ExerciseModel.h"
 
 #include "content/Bank.h"
@@ -26,18 +29,25 @@ constexpr std::array<VariabilityRow, 2> variabilityRows{{
 }};
 
 // display 2 takes the caption of the part-of-speech button pressed, by code.
-constexpr std::array<const char *, Categoria::Ultima + 1> partOfSpeechCaptions{
-    "", "Articolo", "Nome", "Aggettivo", "Pronome", "Verbo", "Avverbio  e locuzione avv.",
-    "Preposizione  e locuzione prep.", "Congiunzione  e locuzione cong.", "Esclamazione  e locuzione escl."};
+constexpr std::array<const char *, Categoria::Ultima + 1> partOfSpeechCaptions{"",
+                                                                               "Articolo",
+                                                                               "Nome",
+                                                                               "Aggettivo",
+                                                                               "Pronome",
+                                                                               "Verbo",
+                                                                               "Avverbio  e locuzione avv.",
+                                                                               "Preposizione  e locuzione prep.",
+                                                                               "Congiunzione  e locuzione cong.",
+                                                                               "Esclamazione  e locuzione escl."};
 
 // One row per noun step, in the order they are asked.
 struct NounRow
 {
     Step step;
     int buttons;
-    Step next;                        // after a right answer, unless the word is finished
+    Step next;                         // after a right answer, unless the word is finished
     BankTable<qint16> Bank::*expected; // where the next step's code is read; none after the number
-    int summary;                      // display label written
+    int summary;                       // display label written
     std::array<const char *, 4> texts; // its caption by index, from 1
 };
 
@@ -82,7 +92,7 @@ void finishWord(const Modulo1 &s, Outcome &o, bool toNextNoun)
     if (!toNextNoun) {
         o.posizione = s.posizione + 1;
         o.wordEnd = o.posizione > ExerciseRules::wordCount(s.bank, s.numfrase) ? WordEnd::sentenceDone
-                                                                                   : WordEnd::nextWord;
+                                                                               : WordEnd::nextWord;
     } else {
         o.recolourWords = true;
         const auto noun = ExerciseRules::nextNoun(s.bank, s.numfrase, s.posizione);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "content/Codes.h"
@@ -15,7 +18,8 @@ struct Modulo1;
 namespace ExerciseModel {
 
 // The steps of the screen, each with the answer buttons it offers.
-enum class Step {
+enum class Step
+{
     waiting,      // VIA only, before the first sentence
     variability,  // Com10 and Com11
     partOfSpeech, // Com 1 to 5 or Com 6 to 9
@@ -33,7 +37,8 @@ constexpr std::array<Step, 4> nounSteps{Step::nounKind, Step::animacy, Step::gen
 constexpr std::array<int, 2> variabilityCodes{Risposta::ParteVariabile, Risposta::ParteInvariabile};
 
 // What a finished word leads to.
-enum class WordEnd {
+enum class WordEnd
+{
     none,         // the word has further steps
     nextWord,     // the word at `posizione` becomes the one to classify
     sentenceDone, // nothing is left to classify in the sentence
@@ -41,22 +46,22 @@ enum class WordEnd {
 
 struct Outcome
 {
-    bool accepted = false;   // false: the index names no button of the step, and nothing happens
+    bool accepted = false; // false: the index names no button of the step, and nothing happens
     bool right = false;
-    QString feedback;        // the text of the feedback second
-    int errorSlot = -1;      // errorivoce slot a wrong answer charges
+    QString feedback;   // the text of the feedback second
+    int errorSlot = -1; // errorivoce slot a wrong answer charges
     Step next = Step::waiting;
     // The part-of-speech buttons offered afterwards, Com firstPart .. lastPart
     // (none when lastPart < firstPart); read where the step changes them.
     int firstPart = 1;
     int lastPart = 0;
-    int summary = 0;         // display label a right answer writes, 0 none
+    int summary = 0; // display label a right answer writes, 0 none
     QString summaryText;
     std::optional<int> soluzione;  // the code the next step expects, where this step sets it
     std::optional<int> tipoerrore; // the slot the noun steps charge, where this step sets it
     WordEnd wordEnd = WordEnd::none;
-    int posizione = 0;           // after a finished word: the position the sentence is at
-    bool recolourWords = false;  // nouns only: every word takes the text colour before the next noun turns red
+    int posizione = 0;          // after a finished word: the position the sentence is at
+    bool recolourWords = false; // nouns only: every word takes the text colour before the next noun turns red
 };
 
 // The answer `pressed` in `step`: for the first step the button's code (10 or

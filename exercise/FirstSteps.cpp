@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first two questions about every word: variable or invariable part of
 // speech (Com10, Com11), then the part of speech itself (Com 1 to 9). What an
 // answer means is the exercise model's; these handlers show it.
 
 #include "exercise/FormB.h"
 
-#include "services/CaptionLabel.h"
 #include "exercise/ExerciseRules.h"
 #include "exercise/Modulo1.h"
 #include "exercise/ScreenReader.h"
 #include "services/Audio.h"
+#include "services/CaptionLabel.h"
 #include "services/Clock.h"
 #include "services/ColourButton.h"
 #include "services/CueNames.h"

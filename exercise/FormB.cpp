@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "exercise/FormB.h"
 
 #include "content/Bank.h"
@@ -6,8 +9,8 @@
 #include "exercise/ScreenReader.h"
 #include "results/FRM_ERRORI.h"
 #include "services/Audio.h"
-#include "services/CaptionedName.h"
 #include "services/CaptionLabel.h"
+#include "services/CaptionedName.h"
 #include "services/ColourButton.h"
 #include "services/ControlBuilder.h"
 #include "services/Platform.h"

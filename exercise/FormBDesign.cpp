@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "exercise/FormBDesign.h"
 
 #include <array>
 
+// Laid out by hand as rows of the design, one control a row.
+// clang-format off
 namespace {
 
 constexpr DesignFontSpec arial(double points, int weight = 700, bool italic = false)
@@ -113,6 +118,7 @@ constexpr auto design = std::to_array<ControlSpec>({
 });
 
 } // namespace
+// clang-format on
 
 std::span<const ControlSpec> FormBDesign::controls()
 {

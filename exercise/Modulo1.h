@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "content/Bank.h"
@@ -14,7 +17,8 @@
 //
 // The two ways through a sentence, as `modo` holds them. Any other value of
 // `modo` counts as a complete analysis.
-enum class Mode : qint16 {
+enum class Mode : qint16
+{
     complete = 0,  // every word, every step
     nounsOnly = 1, // the nouns of the sentence only
 };

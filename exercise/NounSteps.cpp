@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four questions about a noun, always in this order: kind, animacy,
 // gender, number; after the number the red mark moves on. What an answer
 // means is the exercise model's; these handlers show it.

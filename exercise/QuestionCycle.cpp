@@ -1,16 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question cycle: a sentence is drawn and shown, the red mark moves from
 // word to word, a finished sentence is closed, and every answer passes through
 // the feedback second.
 
 #include "exercise/FormB.h"
 
-#include "services/CaptionLabel.h"
 #include "exercise/ExerciseRules.h"
 #include "exercise/Modulo1.h"
 #include "exercise/ScreenReader.h"
 #include "results/Levels.h"
 #include "results/classificaform.h"
 #include "services/Audio.h"
+#include "services/CaptionLabel.h"
 #include "services/Clock.h"
 #include "services/ColourButton.h"
 #include "services/CueNames.h"
@@ -25,7 +28,7 @@
 namespace {
 
 const QColor darkGreen(0x004000); // words not yet reached
-const QColor red(0xFF0000);        // the word to classify
+const QColor red(0xFF0000);       // the word to classify
 constexpr int maxAttempts = 10000;
 
 } // namespace

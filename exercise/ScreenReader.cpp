@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "exercise/ScreenReader.h"
 
 #include "services/SpokenFocus.h"
@@ -102,8 +105,7 @@ void markWordToClassify(QWidget *word, bool toClassify)
 
 void describeConfirmation(QLabel *summary, int k)
 {
-    summary->setAccessibleDescription(domande.at(static_cast<std::size_t>(k)) + QStringLiteral(": ") +
-                                      summary->text());
+    summary->setAccessibleDescription(domande.at(static_cast<std::size_t>(k)) + QStringLiteral(": ") + summary->text());
     Notizie::di(summary).conferma = summary->text();
 }
 

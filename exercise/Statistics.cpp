@@ -1,13 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The counters of the series, the clock, and the commands of the status bar.
 
 #include "exercise/FormB.h"
 
-#include "services/CaptionLabel.h"
 #include "exercise/ExerciseRules.h"
 #include "exercise/Modulo1.h"
 #include "results/FRM_ERRORI.h"
 #include "results/SpokenSummary.h"
 #include "services/Audio.h"
+#include "services/CaptionLabel.h"
 #include "services/Clock.h"
 #include "services/CueNames.h"
 #include "services/Platform.h"

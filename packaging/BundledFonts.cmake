@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The design's fonts as Debian ships them (fonts-liberation, fonts-urw-base35),
 # for the packages that carry their own fonts: Liberation Sans stands in for
 # Arial and MS Sans Serif, URW Bookman for Bookman Old Style. Each family goes

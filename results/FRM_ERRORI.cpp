@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "results/FRM_ERRORI.h"
 
 #include "exercise/Modulo1.h"
@@ -48,8 +51,8 @@ void FRM_ERRORI::bindControls()
 void FRM_ERRORI::Form_Load(const QWidget *exerciseScreen)
 {
     for (int k = 1; k <= rowCount; ++k) {
-        const auto *source =
-            exerciseScreen ? exerciseScreen->findChild<QAbstractButton *>(sourceButtonName(k)) : nullptr;
+        const auto *source = exerciseScreen ? exerciseScreen->findChild<QAbstractButton *>(sourceButtonName(k))
+                                            : nullptr;
         QLabel *name = m_Lberrori[k - 1];
         name->setText(source ? source->text() : QString());
         m_RR[k - 1]->setAccessibleDescription(QStringLiteral("errori: %1").arg(name->text()));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "services/ControlSpec.h"
@@ -6,6 +9,8 @@
 
 // The error report as designed: a red count and a name for each of the
 // eleven kinds of question, then its two buttons.
+// Laid out by hand as rows of the design, one control a row.
+// clang-format off
 namespace FRM_ERRORIDesign {
 
 inline constexpr WindowSpec window{.name = "FRM_ERRORI",
@@ -47,3 +52,4 @@ constexpr std::array<ControlSpec, 2 * rowCount + 2> design()
 inline constexpr auto controls = design();
 
 } // namespace FRM_ERRORIDesign
+// clang-format on

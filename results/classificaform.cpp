@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "results/classificaform.h"
 
 #include "results/Record.h"
@@ -47,8 +50,7 @@ void classificaform::bindControls()
         const Level &level = levels[row];
         m_rowLabels[row] = findChild<QLabel *>(QString::fromUtf8(level.rowLabelName));
         for (int i = 1; i <= maxDotsPerRow; ++i)
-            m_dots[row][i - 1] =
-                findChild<FilledCircle *>(QString::fromUtf8(level.dotsName) + QString::number(i));
+            m_dots[row][i - 1] = findChild<FilledCircle *>(QString::fromUtf8(level.dotsName) + QString::number(i));
     }
     Command1->setDefault(true);
     Command1->setFocus();

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "results/Levels.h"
@@ -7,6 +10,8 @@
 
 // The grade screen as designed, built in this order: the outline first, as a
 // backdrop that every control is drawn over.
+// Laid out by hand as rows of the design, one control a row.
+// clang-format off
 namespace classificaformDesign {
 
 inline constexpr WindowSpec window{.name = "classificaform",
@@ -64,3 +69,4 @@ constexpr std::array<ControlSpec, levels.size() * rowControls> standings()
 inline constexpr auto standingsControls = standings();
 
 } // namespace classificaformDesign
+// clang-format on

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the set-up commands: installs the missing Debian packages, then
 # configures and builds Frasolino. Sourced, not run.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "services/Audio.h"
 
 #include "services/CueNames.h"
@@ -10,9 +13,8 @@
 #include <algorithm>
 
 Audio::Audio(CuePlayer &player, RandomSource &random, QString programFolder)
-    : m_player(player)
-    , m_random(random)
-    , m_folder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : std::move(programFolder))
+    : m_player(player), m_random(random),
+      m_folder(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : std::move(programFolder))
 {
     QStringList paths;
     for (const QString &name : cue::all)

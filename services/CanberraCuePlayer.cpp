@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "services/CanberraCuePlayer.h"
 
 #include "services/CueFile.h"
@@ -60,7 +63,11 @@ constexpr Property cueProperties[] = {
 
 // The sound server first; where there is none, the sound card itself; and
 // where neither opens, silence.
-enum class Driver { server, card };
+enum class Driver
+{
+    server,
+    card
+};
 constexpr const char *driverNames[] = {"pulse", "alsa"};
 
 // What a failed play says about the connection: these are about the file or
@@ -124,7 +131,8 @@ struct Recording
     std::string cueName;
 };
 
-std::optional<Recording> recordingAt(const std::string &path, std::map<std::string, std::pair<FileStamp, bool>> &checked)
+std::optional<Recording> recordingAt(const std::string &path,
+                                     std::map<std::string, std::pair<FileStamp, bool>> &checked)
 {
     const std::optional<FileStamp> stamp = stampOf(path);
     if (!stamp) {
@@ -139,7 +147,7 @@ std::optional<Recording> recordingAt(const std::string &path, std::map<std::stri
     // The server takes only letters, digits, '-', '_' and '.' in a name.
     const auto ticks = static_cast<std::uint64_t>(stamp->modified.time_since_epoch().count());
     const std::string cacheName = "frasolino-" + std::to_string(std::hash<std::string>{}(path)) + "-"
-        + std::to_string(stamp->size) + "-" + std::to_string(ticks);
+                                  + std::to_string(stamp->size) + "-" + std::to_string(ticks);
     const std::string cueName = QFileInfo(QFile::decodeName(path.c_str())).completeBaseName().toStdString();
     return Recording{path, cacheName, cueName};
 }
@@ -374,8 +382,7 @@ struct CanberraCuePlayer::Worker
     QPointer<QObject> gate;
 };
 
-CanberraCuePlayer::CanberraCuePlayer()
-    : m_worker(std::make_unique<Worker>())
+CanberraCuePlayer::CanberraCuePlayer() : m_worker(std::make_unique<Worker>())
 {
     m_worker->thread = std::thread(&Worker::run, m_worker->mailbox);
     m_worker->gate = new AfterFirstFrame([worker = m_worker.get()] { worker->start(); });

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "services/ColourButton.h"
 
 #include "services/FocusMark.h"
@@ -73,8 +76,7 @@ void ColourButton::paintEvent(QPaintEvent *)
     const QRect inside = contents.intersected(FocusMark::room(rect()));
     const QRect area = fits(font(), inside, caption) ? inside : contents;
     painter.setFont(fittingFont(font(), area, caption));
-    painter.drawItemText(area, captionFlags, option.palette, isEnabled(), caption,
-                         QPalette::ButtonText);
+    painter.drawItemText(area, captionFlags, option.palette, isEnabled(), caption, QPalette::ButtonText);
     if (hasFocus() && FocusMark::shown())
         FocusMark::paint(painter, rect(), face());
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "services/DesignFont.h"
@@ -13,7 +16,8 @@
 // within the container (the window when `container` is empty). A colour that
 // is not set leaves the system's: the button face for backgrounds, the window
 // text for text.
-enum class ControlKind {
+enum class ControlKind
+{
     Button,  // a push button in its own face colour (`background`)
     Label,   // a caption; `fit` says how it meets a caption larger than its box
     Frame,   // a captioned frame that holds other controls
@@ -48,8 +52,8 @@ struct ControlSpec
     LabelFit fit = LabelFit::Box;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool visible = true;
-    bool scaled = true;  // registered with the screen-scaling service
-    int lineWidth = 0;   // outlines, in pixels
+    bool scaled = true; // registered with the screen-scaling service
+    int lineWidth = 0;  // outlines, in pixels
 };
 
 // A window as designed: its object name, title, face and client size.

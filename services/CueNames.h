@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QString>
@@ -22,7 +25,7 @@ inline const QString congafine = QStringLiteral("congafine");
 // The five right-answer recordings, in the order of the draw.
 inline const std::array<QString, 5> rightAnswer = {esatto, esatto2, esatto3, esatto4, esatto5};
 
-inline const std::array<QString, 10> all = {esatto,    esatto2,   esatto3, esatto4, esatto5,
-                                            sbagliato1, rumorevia, premivia, conga, congafine};
+inline const std::array<QString, 10> all = {esatto,     esatto2,   esatto3,  esatto4, esatto5,
+                                            sbagliato1, rumorevia, premivia, conga,   congafine};
 
 } // namespace cue

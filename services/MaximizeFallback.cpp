@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "services/MaximizeFallback.h"
 
 #include <QEvent>
@@ -37,12 +40,7 @@ void fillIfStillSmall(QWidget *window)
 class FirstShowWatch final : public QObject
 {
 public:
-    explicit FirstShowWatch(QWidget *window)
-        : QObject(window)
-        , m_window(window)
-    {
-        window->installEventFilter(this);
-    }
+    explicit FirstShowWatch(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

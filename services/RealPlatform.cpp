@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "services/RealPlatform.h"
 
 RealPlatform::RealPlatform()
-    : m_player(makeSystemCuePlayer())
-    , m_audio(*m_player, m_random)
-    , m_platform{m_clock, m_random, m_audio, m_ridimschermo}
+    : m_player(makeSystemCuePlayer()),
+      m_audio(*m_player, m_random), m_platform{m_clock, m_random, m_audio, m_ridimschermo}
 {
 }

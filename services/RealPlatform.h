@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "services/Audio.h"
 #include "services/ClockSeededRandom.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
-#include "services/SystemCuePlayer.h"
 #include "services/SteadyClock.h"
+#include "services/SystemCuePlayer.h"
 
 #include <memory>
 

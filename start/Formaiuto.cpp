@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "start/Formaiuto.h"
 
 #include "services/ControlBuilder.h"
@@ -8,6 +11,8 @@
 
 #include <array>
 
+// Laid out by hand as rows of the design, one control a row.
+// clang-format off
 namespace {
 
 constexpr WindowSpec windowDesign{
@@ -21,6 +26,7 @@ constexpr auto design = std::to_array<ControlSpec>({
      .height = 735, .font = {DesignFamily::MsSansSerif, 13.5, 700}},
 });
 
+// clang-format on
 } // namespace
 
 Formaiuto::Formaiuto(QWidget *parent) : QWidget(parent, Qt::Window)

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "start/Iniziale.h"
 
 #include "exercise/Modulo1.h"
 #include "services/Audio.h"
-#include "services/CueNames.h"
 #include "services/ControlBuilder.h"
+#include "services/CueNames.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
 #include "start/InizialeDesign.h"
@@ -20,11 +23,8 @@ constexpr int timer1Interval = 8000; // ms
 } // namespace
 
 Iniziale::Iniziale(Modulo1 &state, Platform &platform, ExerciseFactory createExercise, QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_state(state)
-    , m_platform(platform)
-    , m_createExercise(std::move(createExercise))
-    , Timer1(new QTimer(this))
+    : QWidget(parent, Qt::Window), m_state(state), m_platform(platform), m_createExercise(std::move(createExercise)),
+      Timer1(new QTimer(this))
 {
     dressWindow(this, InizialeDesign::window);
     setAccessibleName(QStringLiteral("Frasolino"));
@@ -94,7 +94,8 @@ void Iniziale::mousePressEvent(QMouseEvent *event)
 
 void Iniziale::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressedOnBackground && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = m_pressedOnBackground && event->button() == Qt::LeftButton
+                       && rect().contains(event->position().toPoint());
     m_pressedOnBackground = false;
     event->accept();
     if (click)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "services/ControlSpec.h"
@@ -6,6 +9,8 @@
 
 // The start screen as designed, in the order in which the screen registers
 // its controls for scaling.
+// Laid out by hand as rows of the design, one control a row.
+// clang-format off
 namespace InizialeDesign {
 
 inline constexpr WindowSpec window{
@@ -44,3 +49,4 @@ inline constexpr auto controls = std::to_array<ControlSpec>({
 });
 
 } // namespace InizialeDesign
+// clang-format on

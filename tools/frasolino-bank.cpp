@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lists the sentence bank as caricafrasi fills it.
 //   frasolino-bank          one table per sentence: position, text in quotes
 //                           with its blanks, category and, for nouns, the codes
@@ -20,9 +23,9 @@
 
 namespace {
 
-constexpr std::array<const char *, 10> nomiCategoria = {
-    "(nessuna)", "Articolo", "Nome", "Aggettivo", "Pronome", "Verbo",
-    "Avverbio", "Preposizione", "Congiunzione", "Esclamazione"};
+constexpr std::array<const char *, 10> nomiCategoria = {"(nessuna)",    "Articolo",    "Nome",     "Aggettivo",
+                                                        "Pronome",      "Verbo",       "Avverbio", "Preposizione",
+                                                        "Congiunzione", "Esclamazione"};
 constexpr std::array<const char *, 4> nomiTipo = {"?", "Comune", "Proprio", "Collettivo"};
 constexpr std::array<const char *, 3> nomiAnimato = {"?", "Inanimato", "Animato"};
 constexpr std::array<const char *, 3> nomiGenere = {"?", "Maschile", "Femminile"};

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the ten cue recordings in services/suoni (or in the folder given) from
 # nothing but sox and espeak-ng's Italian voice (Debian: sox, espeak-ng).
 # The WAV files are committed, so building never needs these tools; run this

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Continuous recording of the null sink's monitor, with the arrival time of
 every block, so that a sample's index can be turned into a time on
 CLOCK_MONOTONIC (the clock the drivers report on).

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The private X server for one bench run, started and stopped here (the
 sound server is the tests' own, tests/support/sound_servers.py).
 

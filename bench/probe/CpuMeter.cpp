@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "CpuMeter.h"
 
 #include "Report.h"
@@ -27,7 +30,7 @@ CpuReading readCpu()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     reading.processSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+                             + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     const QDir tasks(QStringLiteral("/proc/self/task"));
     const int self = int(getpid());
     for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -48,7 +51,7 @@ double threadCpuUs()
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
 }
 
 void CpuIntervals::add(const CpuReading &before, const CpuReading &after)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FirstPaintProbe.h"
 
 #include "Report.h"
@@ -7,8 +10,7 @@
 #include <QTimer>
 
 FirstPaintProbe::FirstPaintProbe(std::function<void(std::int64_t)> painted, QObject *parent)
-    : QObject(parent)
-    , m_painted(std::move(painted))
+    : QObject(parent), m_painted(std::move(painted))
 {
     QCoreApplication::instance()->installEventFilter(this);
 }

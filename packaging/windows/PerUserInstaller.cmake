@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # CPack's installer script, changed to install for the current user only: it
 # asks for no administrator, installs into CPACK_NSIS_INSTALL_ROOT even when
 # run by one, and keeps its uninstall entry in the user's registry. The

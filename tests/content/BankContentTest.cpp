@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The content of the built-in bank: the rules every entry obeys, the form of
 // the texts, the four rows given word for word, and the make-up of the whole
 // bank, so that an edit of the sentences that breaks any of them fails here.
@@ -29,9 +32,18 @@ QList<Entry> entries(const Bank &bank)
     return all;
 }
 
-QString testo(const Bank &bank, const Entry &e) { return bank.parola[e.f][e.p].value_or(QString()); }
-int categoria(const Bank &bank, const Entry &e) { return bank.categoria[e.f][e.p].value_or(-1); }
-bool isNome(const Bank &bank, const Entry &e) { return categoria(bank, e) == Categoria::Nome; }
+QString testo(const Bank &bank, const Entry &e)
+{
+    return bank.parola[e.f][e.p].value_or(QString());
+}
+int categoria(const Bank &bank, const Entry &e)
+{
+    return bank.categoria[e.f][e.p].value_or(-1);
+}
+bool isNome(const Bank &bank, const Entry &e)
+{
+    return categoria(bank, e) == Categoria::Nome;
+}
 int blanksAfter(const QString &t)
 {
     int n = 0;
@@ -45,7 +57,10 @@ QString parole(const Bank &bank, const Entry &e)
     const QString t = testo(bank, e);
     return t.chopped(blanksAfter(t));
 }
-QString where(const Entry &e) { return QStringLiteral("row %1 position %2").arg(e.f).arg(e.p); }
+QString where(const Entry &e)
+{
+    return QStringLiteral("row %1 position %2").arg(e.f).arg(e.p);
+}
 
 // Counts by code 1 .. n of one of the tables, over the entries that pass.
 QList<int> byCode(const Bank &bank, const BankTable<qint16> Bank::*table, int n,
@@ -60,7 +75,10 @@ QList<int> byCode(const Bank &bank, const BankTable<qint16> Bank::*table, int n,
     return counts;
 }
 
-bool any(const Bank &, const Entry &) { return true; }
+bool any(const Bank &, const Entry &)
+{
+    return true;
+}
 // The proper nouns of the bank are all names of people.
 bool isProprio(const Bank &bank, const Entry &e)
 {
@@ -119,10 +137,12 @@ const Measure makeUp[] = {
     {"nouns by animacy", [](const Bank &b) { return byCode(b, &Bank::animato, 2, isNome); }, {88, 53}},
     {"nouns by gender", [](const Bank &b) { return byCode(b, &Bank::genere, 2, isNome); }, {83, 58}},
     {"nouns by number", [](const Bank &b) { return byCode(b, &Bank::numero, 2, isNome); }, {101, 40}},
-    {"last entries per category 1..9", [](const Bank &b) { return lastEntryCategories(b, false); },
+    {"last entries per category 1..9",
+     [](const Bank &b) { return lastEntryCategories(b, false); },
      {0, 15, 9, 0, 0, 2, 0, 0, 0}},
     {"last entries of 22-entry sentences per category 1..9",
-     [](const Bank &b) { return lastEntryCategories(b, true); }, {0, 1, 3, 0, 0, 0, 0, 0, 0}},
+     [](const Bank &b) { return lastEntryCategories(b, true); },
+     {0, 1, 3, 0, 0, 0, 0, 0, 0}},
     {"entries by trailing blanks 0..6",
      [](const Bank &b) {
          QList<int> n(7, 0);
@@ -170,17 +190,53 @@ struct KnownEntry
 
 // The four rows that the design gives character for character.
 const std::pair<int, QList<KnownEntry>> knownRows[] = {
-    {0, {{"Le  ", 1}, {"nubi ", 2, 1, 1, 2, 2}, {"sul ", 7}, {"mare", 2, 1, 1, 1, 1}, {"sembrano  ", 5},
-         {"delle", 1}, {"isolette", 2, 1, 1, 2, 2}, {"divise", 5}, {"dalla  ", 7}, {"luce.", 2, 1, 1, 2, 1}}},
-    {3, {{"La  ", 1}, {"partita  ", 2, 1, 1, 2, 1}, {"fu vinta   ", 5}, {"dagli ", 7},
-         {"avversari  ", 2, 1, 2, 1, 2}, {"per  ", 7}, {"un  ", 1}, {"evidente   ", 3},
-         {"errore   ", 2, 1, 1, 1, 1}, {"dell'", 7}, {"arbitro.    ", 2, 1, 2, 1, 1}}},
-    {20, {{"Un   ", 1}, {"colonnato  ", 2, 3, 1, 1, 1}, {"circondava ", 5}, {"da ", 7}, {"tre ", 3},
-          {"parti ", 2, 1, 1, 2, 2}, {"la  ", 1}, {"piazza.   ", 2, 1, 1, 2, 1}}},
-    {23, {{"Il  ", 1}, {"quadro ", 2, 1, 1, 1, 1}, {"rappresentava   ", 5}, {"la  ", 1},
-          {"flotta  ", 2, 3, 1, 2, 1}, {"inglese  ", 3}, {"con  ", 7}, {"le  ", 1}, {"vele  ", 2, 1, 1, 2, 2},
-          {"al   ", 7}, {"vento,    ", 2, 1, 1, 1, 1}, {"di fronte alle    ", 7}, {"coste  ", 2, 1, 1, 2, 2},
-          {"spagnole.     ", 3}}},
+    {0,
+     {{"Le  ", 1},
+      {"nubi ", 2, 1, 1, 2, 2},
+      {"sul ", 7},
+      {"mare", 2, 1, 1, 1, 1},
+      {"sembrano  ", 5},
+      {"delle", 1},
+      {"isolette", 2, 1, 1, 2, 2},
+      {"divise", 5},
+      {"dalla  ", 7},
+      {"luce.", 2, 1, 1, 2, 1}}},
+    {3,
+     {{"La  ", 1},
+      {"partita  ", 2, 1, 1, 2, 1},
+      {"fu vinta   ", 5},
+      {"dagli ", 7},
+      {"avversari  ", 2, 1, 2, 1, 2},
+      {"per  ", 7},
+      {"un  ", 1},
+      {"evidente   ", 3},
+      {"errore   ", 2, 1, 1, 1, 1},
+      {"dell'", 7},
+      {"arbitro.    ", 2, 1, 2, 1, 1}}},
+    {20,
+     {{"Un   ", 1},
+      {"colonnato  ", 2, 3, 1, 1, 1},
+      {"circondava ", 5},
+      {"da ", 7},
+      {"tre ", 3},
+      {"parti ", 2, 1, 1, 2, 2},
+      {"la  ", 1},
+      {"piazza.   ", 2, 1, 1, 2, 1}}},
+    {23,
+     {{"Il  ", 1},
+      {"quadro ", 2, 1, 1, 1, 1},
+      {"rappresentava   ", 5},
+      {"la  ", 1},
+      {"flotta  ", 2, 3, 1, 2, 1},
+      {"inglese  ", 3},
+      {"con  ", 7},
+      {"le  ", 1},
+      {"vele  ", 2, 1, 1, 2, 2},
+      {"al   ", 7},
+      {"vento,    ", 2, 1, 1, 1, 1},
+      {"di fronte alle    ", 7},
+      {"coste  ", 2, 1, 1, 2, 2},
+      {"spagnole.     ", 3}}},
 };
 
 } // namespace
@@ -262,9 +318,9 @@ private slots:
             if (parole(*m_bank, e).contains(QLatin1Char(' ')) && categoria(*m_bank, e) != Categoria::Verbo)
                 texts << parole(*m_bank, e);
         texts.sort();
-        QCOMPARE(texts, (QStringList{QStringLiteral("a lungo."), QStringLiteral("di fronte alle"),
-                                     QStringLiteral("il quale"), QStringLiteral("il quale"),
-                                     QStringLiteral("più sensibili")}));
+        QCOMPARE(texts,
+                 (QStringList{QStringLiteral("a lungo."), QStringLiteral("di fronte alle"), QStringLiteral("il quale"),
+                              QStringLiteral("il quale"), QStringLiteral("più sensibili")}));
     }
 
     void knownRowsAreWordForWord_data()
@@ -278,8 +334,8 @@ private slots:
     {
         QFETCH(int, row);
         const Bank &b = *m_bank;
-        const auto known = std::find_if(std::begin(knownRows), std::end(knownRows),
-                                        [row](const auto &k) { return k.first == row; });
+        const auto known =
+            std::find_if(std::begin(knownRows), std::end(knownRows), [row](const auto &k) { return k.first == row; });
         const QList<KnownEntry> &words = known->second;
         QCOMPARE(b.categoria[row][0], qint16(words.size()));
         for (int p = 1; p <= words.size(); ++p) {

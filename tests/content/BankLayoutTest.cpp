@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The row layout that caricafrasi writes: word count in column 0, words in
 // 1 .. n, filler ("" and category 0) up to 22, noun codes only on nouns, and
 // nothing at all in the rows beyond the bank.
@@ -17,8 +20,7 @@ class BankLayout : public QObject
 
     bool attributesUnset(int f, int p) const
     {
-        return !m_bank->tiponome[f][p] && !m_bank->animato[f][p] && !m_bank->genere[f][p]
-               && !m_bank->numero[f][p];
+        return !m_bank->tiponome[f][p] && !m_bank->animato[f][p] && !m_bank->genere[f][p] && !m_bank->numero[f][p];
     }
 
 private slots:

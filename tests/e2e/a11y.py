@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the program's windows and controls as a screen reader does, through
 the accessibility bus: role, name (a button's or label's caption),
 description, on-screen rectangle and whether it is showing. Each snapshot is

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Where the controls of the stretched screens lie, from their design in twips.
 
 The start and exercise screens fill the screen and stretch every control by

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A pupil's run of the installed program on a private X server.
 
 Installs the build into a temporary prefix, starts bin/frasolino there and

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The stretched screens fill the screen the program starts on, not always
 the first one: an X server with two screens of different sizes, the
 installed program started once on each. Screenshots of both screens are kept.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers for tests that run Frasolino on a private X server: start and stop
 # Xvfb, wait for a window, take screenshots and read pixels. Sourced, not run.
 # Every wait polls a condition and gives up after a bounded time.

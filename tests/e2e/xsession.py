@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private desktop for one run of the installed program: Xvfb, a D-Bus session
 bus (the accessibility bus starts on it by itself), real mouse clicks through
 xdotool, screenshots and pixels through ImageMagick. Everything started here is

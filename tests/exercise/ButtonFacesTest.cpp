@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every button of the exercise screen wears its designed caption and face.
 // The design is written out again here, apart from the program's own table,
 // so that a wrong colour in that table shows.

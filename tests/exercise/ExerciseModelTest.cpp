@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every kind of answer means in every step, without a screen: one row per
 // step and outcome, on a bank of two sentences made for the purpose.
 
+#include "exercise/ExerciseModel.h"
 #include "content/Bank.h"
 #include "content/Codes.h"
-#include "exercise/ExerciseModel.h"
 #include "exercise/Modulo1.h"
 
 #include <QTest>
@@ -69,7 +72,8 @@ QString describe(const Outcome &o)
     static const char *const steps[] = {"waiting", "variability", "partOfSpeech", "nounKind",
                                         "animacy", "gender",      "number",       "sentenceDone"};
     QStringList parts;
-    parts << (o.right ? QStringLiteral("right") : QStringLiteral("wrong")) << QLatin1Char('\'') + o.feedback + QLatin1Char('\'');
+    parts << (o.right ? QStringLiteral("right") : QStringLiteral("wrong"))
+          << QLatin1Char('\'') + o.feedback + QLatin1Char('\'');
     if (!o.right)
         parts << QStringLiteral("slot %1").arg(o.errorSlot);
     parts << QStringLiteral("next %1").arg(QLatin1String(steps[static_cast<int>(o.next)]));
@@ -115,8 +119,9 @@ private slots:
         // a wrong press is charged to the pressed button's own slot.
         QTest::newRow("variable right") << Step::variability << complete << 0 << 5 << 5 << var
                                         << "right, 'Bravo !', next partOfSpeech, Com 1..5, display1 'Parte variabile'";
-        QTest::newRow("invariable right") << Step::variability << complete << 0 << 3 << 6 << invar
-                                          << "right, 'Bravo !', next partOfSpeech, Com 6..9, display1 'Parte invariabile'";
+        QTest::newRow("invariable right")
+            << Step::variability << complete << 0 << 3 << 6 << invar
+            << "right, 'Bravo !', next partOfSpeech, Com 6..9, display1 'Parte invariabile'";
         QTest::newRow("variable wrong") << Step::variability << complete << 0 << 3 << 6 << var
                                         << "wrong, 'No riprova', slot 10, next variability, no Com";
         QTest::newRow("invariable wrong") << Step::variability << complete << 0 << 1 << 1 << invar
@@ -125,7 +130,8 @@ private slots:
 
         // Part of speech.
         QTest::newRow("noun right") << Step::partOfSpeech << complete << 0 << 2 << 2 << 2
-                                    << "right, 'bravo!', next nounKind, no Com, display2 'Nome', soluzione 3, tipoerrore 2";
+                                    << "right, 'bravo!', next nounKind, no Com, display2 'Nome', soluzione 3, "
+                                       "tipoerrore 2";
         QTest::newRow("article right: next word")
             << Step::partOfSpeech << complete << 0 << 1 << 1 << 1
             << "right, 'bravo!', next variability, no Com, display2 'Articolo', next word at 2";
@@ -139,14 +145,15 @@ private slots:
             << Step::partOfSpeech << complete << 0 << 3 << 6 << 8
             << "wrong, 'No riprova', slot 6, next partOfSpeech, no Com";
         QTest::newRow("wrong for a noun: slot 2") << Step::partOfSpeech << complete << 0 << 2 << 2 << 3
-                                                   << "wrong, 'No riprova', slot 2, next partOfSpeech, no Com";
+                                                  << "wrong, 'No riprova', slot 2, next partOfSpeech, no Com";
         QTest::newRow("no part-of-speech button") << Step::partOfSpeech << complete << 0 << 1 << 1 << 10 << "ignored";
 
         // The noun steps, each reading the next step's code from its own table.
         QTest::newRow("kind right") << Step::nounKind << complete << 0 << 2 << 3 << 3
                                     << "right, 'bravo!', next animacy, no Com, display3 'Collettivo', soluzione 2";
         QTest::newRow("animacy right") << Step::animacy << complete << 0 << 2 << 2 << 2
-                                       << "right, 'bravo!', next gender, no Com, display4 'Animato (persona)', soluzione 1";
+                                       << "right, 'bravo!', next gender, no Com, display4 'Animato (persona)', "
+                                          "soluzione 1";
         QTest::newRow("gender right") << Step::gender << complete << 0 << 2 << 1 << 1
                                       << "right, 'bravo!', next number, no Com, display5 'Maschile', soluzione 2";
         QTest::newRow("number right: the next word, whatever it is")
@@ -155,10 +162,10 @@ private slots:
         QTest::newRow("number right on the last word: sentence done")
             << Step::number << complete << 1 << 2 << 2 << 2
             << "right, 'bravo!', next sentenceDone, no Com, display6 'Plurale', sentence done at 3";
-        QTest::newRow("noun step wrong: slot tipoerrore") << Step::gender << complete << 0 << 2 << 1 << 2
-                                                          << "wrong, 'No riprova', slot 2, next gender, no Com";
-        QTest::newRow("third kind button only in the kind step") << Step::animacy << complete << 0 << 2 << 2 << 3
-                                                                 << "ignored";
+        QTest::newRow("noun step wrong: slot tipoerrore")
+            << Step::gender << complete << 0 << 2 << 1 << 2 << "wrong, 'No riprova', slot 2, next gender, no Com";
+        QTest::newRow("third kind button only in the kind step")
+            << Step::animacy << complete << 0 << 2 << 2 << 3 << "ignored";
 
         // Nouns only: the next noun, the words between never asked.
         QTest::newRow("nouns only: number right, next noun")

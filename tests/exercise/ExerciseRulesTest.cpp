@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise's arithmetic and bank look-ups, apart from any widget.
 
+#include "exercise/ExerciseRules.h"
 #include "content/Bank.h"
 #include "content/Codes.h"
-#include "exercise/ExerciseRules.h"
 
 #include <QTest>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The feedback second: its text is painted and announced, and every press
 // that arrives meanwhile, by any route, is dropped rather than taken later.
 
@@ -103,7 +106,7 @@ private slots:
         Exercise ex(0, std::chrono::milliseconds(30));
         ex.startSentence(0);
         const QString wrong = ex.rightPresses()[0] == QLatin1String("Com10") ? QStringLiteral("Com11")
-                                                                              : QStringLiteral("Com10");
+                                                                             : QStringLiteral("Com10");
         QTimer::singleShot(0, ex.form.get(), [&] {
             QTest::mouseDClick(ex.button(wrong), Qt::LeftButton);
             accessiblePress(ex.button(wrong));

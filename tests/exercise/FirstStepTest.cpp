@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first question about a word, variable or invariable, for a word of each
 // part of speech in the bank. The right button of each row is written here
 // from the grammar, not worked out by the program's own rule.
@@ -30,9 +33,8 @@ private slots:
             int category;
             bool variable;
         } rows[] = {
-            {"article", 1, true},      {"noun", 2, true},         {"adjective", 3, true},
-            {"pronoun", 4, true},      {"verb", 5, true},         {"adverb", 6, false},
-            {"preposition", 7, false}, {"conjunction", 8, false},
+            {"article", 1, true}, {"noun", 2, true},    {"adjective", 3, true},    {"pronoun", 4, true},
+            {"verb", 5, true},    {"adverb", 6, false}, {"preposition", 7, false}, {"conjunction", 8, false},
         };
         for (const auto &row : rows) {
             QTest::newRow(row.name) << row.category

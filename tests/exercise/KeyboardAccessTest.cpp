@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screen driven from the keyboard alone, and what it tells a screen
 // reader beyond its captions.
 
@@ -69,13 +72,13 @@ private slots:
         };
         for (int i = 1; i <= 22; ++i)
             QCOMPARE(description(i), i == p ? QStringLiteral("parola da classificare") : QString());
-        QCOMPARE(QAccessible::queryAccessibleInterface(ex.get(QStringLiteral("Lbmostra%1").arg(p)))
-                     ->text(QAccessible::Name),
-                 ex.bank.parola[f][p].value_or(QString()));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(ex.get(QStringLiteral("Lbmostra%1").arg(p)))->text(QAccessible::Name),
+            ex.bank.parola[f][p].value_or(QString()));
         for (const QString &press : ex.rightPresses())
             ex.click(press);
         const QString genere = ex.bank.genere[f][p] == Genere::Femminile ? QStringLiteral("Femminile")
-                                                                          : QStringLiteral("Maschile");
+                                                                         : QStringLiteral("Maschile");
         QCOMPARE(ex.label(QStringLiteral("display5"))->accessibleDescription(), QStringLiteral("Genere: ") + genere);
         QCOMPARE(ex.label(QStringLiteral("display2"))->accessibleDescription(),
                  QStringLiteral("Parte del discorso: Nome"));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pupil who keeps going: a morning of answers leaves the program's memory
 // and its windows as they were, and times stay right across midnight and in
 // a series of many hours. All on the fake clock, without real waiting.
@@ -145,10 +148,18 @@ private slots:
         QTest::addColumn<QString>("nuovo");      // LbNuovoRecord after the first series
         QTest::addColumn<QString>("trecord");    // LbTrecord after the first series
         QTest::addColumn<QString>("nextRecord"); // after a second series of 40 s
-        QTest::newRow("series across midnight") << 86400.0 - 45 << 0.0 << "Nuovo Record!" << "60" << "40";
-        QTest::newRow("a nine-hour series") << 1000.0 << 9 * 3600.0 << "" << "200" << "40";
-        QTest::newRow("a series past the 16-bit range") << 1000.0 << 20 * 3600.0 << "" << "200" << "40";
-        QTest::newRow("a clock read after a year of uptime") << 3.2e7 << 0.0 << "Nuovo Record!" << "60" << "40";
+        QTest::newRow("series across midnight") << 86400.0 - 45 << 0.0 << "Nuovo Record!"
+                                                << "60"
+                                                << "40";
+        QTest::newRow("a nine-hour series") << 1000.0 << 9 * 3600.0 << ""
+                                            << "200"
+                                            << "40";
+        QTest::newRow("a series past the 16-bit range") << 1000.0 << 20 * 3600.0 << ""
+                                                        << "200"
+                                                        << "40";
+        QTest::newRow("a clock read after a year of uptime") << 3.2e7 << 0.0 << "Nuovo Record!"
+                                                             << "60"
+                                                             << "40";
     }
 
     void timesStayRightAcrossMidnightAndLongSeries()

@@ -1,13 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pupil who presses anything, a hundred thousand times in all, half in
 // each mode: the counts, the captions and the screens stay right, and the
 // program never hangs. The seed of a run is printed; FRASOLINO_MONKEY_SEED and
 // FRASOLINO_MONKEY_ACTIONS (per mode) replay or lengthen one.
 
+#include "monkey/Monkey.h"
 #include "content/Bank.h"
 #include "exercise/FormB.h"
 #include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
-#include "monkey/Monkey.h"
 #include "services/ApplicationSetup.h"
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pupil who knows every answer works through whole sentences of the bank.
 
 #include "ExerciseFixture.h"
@@ -54,8 +57,12 @@ private:
             QVERIFY(ex.shown(QStringLiteral("Com10")) && ex.shown(QStringLiteral("Com11")));
             const QStringList presses = ex.rightPresses();
             const int cat = ex.categoria();
-            const QList<int> codes{cat, cat, ex.code(ex.bank.tiponome), ex.code(ex.bank.animato),
-                                   ex.code(ex.bank.genere), ex.code(ex.bank.numero)};
+            const QList<int> codes{cat,
+                                   cat,
+                                   ex.code(ex.bank.tiponome),
+                                   ex.code(ex.bank.animato),
+                                   ex.code(ex.bank.genere),
+                                   ex.code(ex.bank.numero)};
             for (const QString &press : presses) {
                 QVERIFY2(ex.shown(press), qPrintable(press));
                 ex.click(press);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question cycle as the pupil sees it: a sentence already shown is drawn
 // again until a fresh one comes, and the staircase's colours tell which words
 // are done, which one is asked and which lie ahead.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes pictures of the maximized exercise screen, for a person to look at:
 // after load, in each step of a noun, during and after a wrong answer, and
 // after "COMPLETATA". Not a test: run it by hand, once per screen size, with
@@ -47,10 +50,11 @@ void render(const QString &folder, QSize size)
     save(ex, folder, size, QStringLiteral("5-part-of-speech"));
     ex.click(presses.takeFirst()); // the article
     presses = ex.rightPresses();
-    const QStringList steps{QStringLiteral("6-variable"), QStringLiteral("7-nome"), QStringLiteral("8-kind"),
-                            QStringLiteral("9-animacy"), QStringLiteral("10-gender"), QStringLiteral("11-number")};
+    const QStringList steps{QStringLiteral("6-variable"), QStringLiteral("7-nome"),    QStringLiteral("8-kind"),
+                            QStringLiteral("9-animacy"),  QStringLiteral("10-gender"), QStringLiteral("11-number")};
     for (int k = 0; k < presses.size(); ++k) {
-        QTimer::singleShot(10, ex.form.get(), [&, k] { save(ex, folder, size, steps[k] + QStringLiteral("-feedback")); });
+        QTimer::singleShot(10, ex.form.get(),
+                           [&, k] { save(ex, folder, size, steps[k] + QStringLiteral("-feedback")); });
         ex.click(presses[k]);
         save(ex, folder, size, steps[k]);
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise screen as built from its design and as the pupil finds it
 // after load; scaling on resize.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader hears on the exercise screen: the news of each step is
 // the description of the button that takes the focus next, every answer moves
 // the focus through the feedback label and back, and the counters read as
@@ -62,9 +65,9 @@ private slots:
         }
         const QString said = focused(ex)->accessibleDescription();
         QVERIFY2(said.startsWith(QStringLiteral("Frase: ") + words.join(QLatin1Char(' '))), qPrintable(said));
-        QVERIFY2(said.endsWith(QStringLiteral(" Parola da classificare: «%1». ").arg(words.first()) +
-                               domandaPrimoPasso),
-                 qPrintable(said));
+        QVERIFY2(
+            said.endsWith(QStringLiteral(" Parola da classificare: «%1». ").arg(words.first()) + domandaPrimoPasso),
+            qPrintable(said));
         // Said once: coming back by Tab does not repeat it.
         QTest::keyClick(focused(ex), Qt::Key_Tab);
         QCOMPARE(ex.button(QStringLiteral("Com10"))->accessibleDescription(), QString());
@@ -117,7 +120,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(ex.form.get()));
         ex.startSentence(0);
         const QString wrong = ex.rightPresses().first() == QLatin1String("Com10") ? QStringLiteral("Com11")
-                                                                                 : QStringLiteral("Com10");
+                                                                                  : QStringLiteral("Com10");
         ex.click(wrong);
         ex.click(ex.rightPresses().first());
         QCOMPARE(ex.text(QStringLiteral("Lrisposte")), QStringLiteral("2"));

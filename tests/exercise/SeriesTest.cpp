@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a series: the twentieth answer grades it from inside the answer
 // handler, and the pupil goes on with the same word.
 
@@ -8,8 +11,8 @@ namespace {
 // Kind, animacy or gender: a step after which the same noun is asked again.
 bool isMiddleNounStep(const QString &press)
 {
-    return press.startsWith(QLatin1String("art")) || press.startsWith(QLatin1String("Masfem")) ||
-           press.startsWith(QLatin1String("Singplu"));
+    return press.startsWith(QLatin1String("art")) || press.startsWith(QLatin1String("Masfem"))
+           || press.startsWith(QLatin1String("Singplu"));
 }
 
 // The right presses of sentences 0, 1, ... in order, until at least n.
@@ -47,7 +50,8 @@ private slots:
         int f = 0;
         ex.startSentence(f);
         for (int k = 0; k < pads; ++k)
-            ex.click(ex.rightPresses()[0] == QLatin1String("Com10") ? QStringLiteral("Com11") : QStringLiteral("Com10"));
+            ex.click(ex.rightPresses()[0] == QLatin1String("Com10") ? QStringLiteral("Com11")
+                                                                    : QStringLiteral("Com10"));
         while (ex.state.risposte.value() < 19) {
             const QString press = plan.takeFirst();
             if (press == QLatin1String("VIA"))

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Wrong answers at every kind of step: what they charge, what they show, and
 // that the same question stays open.
 
@@ -154,8 +157,8 @@ private slots:
         QTimer::singleShot(0, ex.form.get(), [&] {
             during = ex.background();
             said = ex.text(QStringLiteral("gratifica"));
-            answerButtonsOff = !ex.button(QStringLiteral("Com10"))->isEnabled() &&
-                               !ex.button(QStringLiteral("Com11"))->isEnabled();
+            answerButtonsOff = !ex.button(QStringLiteral("Com10"))->isEnabled()
+                               && !ex.button(QStringLiteral("Com11"))->isEnabled();
         });
         ex.click(wrongTwin(ex, ex.rightPresses()[0]));
         QCOMPARE(during, pink);

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it with apt into a clean Debian 12 root
 # (no recommended packages) and starts it there on a private X server and a
 # private sound server. The opening cue must reach the sound server, and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks the layout that lets
 # the program run from where it is installed: the executable with its sound
 # folder beside it under lib/frasolino/, the launcher in bin/, and a desktop

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts this build's program on a private X server and checks that a task bar
 # can link its window to the menu entry: the window's class is the desktop
 # entry's StartupWMClass, the window carries the project's icon, and its title

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "results/classificaform.h"
 #include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
-#include "services/FilledCircle.h"
 #include "results/Levels.h"
+#include "services/FilledCircle.h"
 #include "services/RectangleOutline.h"
-#include "results/classificaform.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -128,11 +131,16 @@ void ClassificaformTest::bestTimeFollowsTheRecordRules_data()
     QTest::addColumn<double>("seconds");
     QTest::addColumn<QString>("nuovoRecord");
     QTest::addColumn<QString>("bestTime");
-    QTest::newRow("first series 150.46 s") << 200 << 5 << 150.46 << "Nuovo Record!" << "150";
-    QTest::newRow("200 s") << 200 << 5 << 200.0 << "" << "200";
-    QTest::newRow("more than 200 s") << 200 << 5 << 480.3 << "" << "200";
-    QTest::newRow("record 95, then 94.95 s") << 95 << 5 << 94.95 << "Nuovo Record!" << "95";
-    QTest::newRow("fast but one error") << 200 << 4 << 30.0 << "" << "200";
+    QTest::newRow("first series 150.46 s") << 200 << 5 << 150.46 << "Nuovo Record!"
+                                           << "150";
+    QTest::newRow("200 s") << 200 << 5 << 200.0 << ""
+                           << "200";
+    QTest::newRow("more than 200 s") << 200 << 5 << 480.3 << ""
+                                     << "200";
+    QTest::newRow("record 95, then 94.95 s") << 95 << 5 << 94.95 << "Nuovo Record!"
+                                             << "95";
+    QTest::newRow("fast but one error") << 200 << 4 << 30.0 << ""
+                                        << "200";
 }
 
 void ClassificaformTest::bestTimeFollowsTheRecordRules()
@@ -223,13 +231,18 @@ void ClassificaformTest::textsKeepTheirDesignedLook_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("colour"); // invalid: the default text colour
     const QColor red(0xFF0000);
-    QTest::newRow("level caption") << "Label5" << "livello raggiunto nell'ultima serie di domande" << 13.5 << false
-                                   << QColor();
-    QTest::newRow("result") << "RISULTATO" << "buono!" << 26.25 << true << QColor(0x0000FF);
-    QTest::newRow("record notice") << "LbNuovoRecord" << "" << 29.25 << true << red;
-    QTest::newRow("best time caption") << "Label2" << "tempo migliore" << 12.0 << true << QColor();
-    QTest::newRow("best time") << "LbTrecord" << "200" << 21.75 << true << red;
-    QTest::newRow("seconds caption") << "Label1" << "secondi" << 12.0 << true << red;
+    QTest::newRow("level caption") << "Label5"
+                                   << "livello raggiunto nell'ultima serie di domande" << 13.5 << false << QColor();
+    QTest::newRow("result") << "RISULTATO"
+                            << "buono!" << 26.25 << true << QColor(0x0000FF);
+    QTest::newRow("record notice") << "LbNuovoRecord"
+                                   << "" << 29.25 << true << red;
+    QTest::newRow("best time caption") << "Label2"
+                                       << "tempo migliore" << 12.0 << true << QColor();
+    QTest::newRow("best time") << "LbTrecord"
+                               << "200" << 21.75 << true << red;
+    QTest::newRow("seconds caption") << "Label1"
+                                     << "secondi" << 12.0 << true << red;
 }
 
 // Captions, font and text colour as designed, on a graded screen.
@@ -300,8 +313,7 @@ void ClassificaformTest::rowsLineUpAndTextsFit()
     for (const Level &level : levels) {
         QLabel *row = label(*screen, level.rowLabelName);
         QCOMPARE(row->geometry().right(), rightEdge);
-        QVERIFY2(row->fontMetrics().horizontalAdvance(row->text()) <= row->contentsRect().width(),
-                 level.rowLabelName);
+        QVERIFY2(row->fontMetrics().horizontalAdvance(row->text()) <= row->contentsRect().width(), level.rowLabelName);
         for (int i = 1; i <= maxDotsPerRow; ++i) {
             auto *dot = screen->findChild<FilledCircle *>(QString::fromUtf8(level.dotsName) + QString::number(i));
             QVERIFY(dot->x() > rightEdge);

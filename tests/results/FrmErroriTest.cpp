@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "results/FRM_ERRORI.h"
@@ -116,10 +119,8 @@ void FrmErroriTest::eachCountStandsInItsKindsRow_data()
     const QString e;
     QTest::newRow("no wrong answer yet") << QList<int>{} << QStringList{e, e, e, e, e, e, e, e, e, e, e};
     // "Pronome" pressed on an article is charged to the article.
-    QTest::newRow("wrong Pronome on an article")
-        << QList<int>{1} << QStringList{"1", e, e, e, e, e, e, e, e, e, e};
-    QTest::newRow("two wrong PARTE VARIABILE")
-        << QList<int>{10, 10} << QStringList{e, e, e, e, e, e, e, e, e, "2", e};
+    QTest::newRow("wrong Pronome on an article") << QList<int>{1} << QStringList{"1", e, e, e, e, e, e, e, e, e, e};
+    QTest::newRow("two wrong PARTE VARIABILE") << QList<int>{10, 10} << QStringList{e, e, e, e, e, e, e, e, e, "2", e};
     QTest::newRow("wrong PARTE  INVARIABILE") << QList<int>{11} << QStringList{e, e, e, e, e, e, e, e, e, e, "1"};
     QTest::newRow("noun steps and a wrong part of speech on a noun")
         << QList<int>{2, 2, 2, 9} << QStringList{e, "3", e, e, e, e, e, e, "1", e, e};

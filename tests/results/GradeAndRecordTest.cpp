@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "results/Levels.h"
 #include "results/Record.h"
 
@@ -48,11 +51,16 @@ void GradeAndRecordTest::eachGradeHasItsLevel_data()
     QTest::addColumn<QRgb>("colour");
     QTest::addColumn<QString>("rowLabel");
     QTest::addColumn<QString>("dots");
-    QTest::newRow("5") << 5 << "ottimo!!!" << QRgb(0xFFFF00) << "OTTIMO" << "ShOttimo";
-    QTest::newRow("4") << 4 << "distinto!! " << QRgb(0x00C000) << "DISTINTO" << "ShDistinto";
-    QTest::newRow("3") << 3 << "buono!" << QRgb(0x80FF80) << "BUONO" << "ShBuono";
-    QTest::newRow("2") << 2 << "sufficiente" << QRgb(0xC0FFFF) << "SUFFICIENTE" << "ShSufficiente";
-    QTest::newRow("1") << 1 << "occorre esercitarsi" << QRgb(0xFF8080) << "OCCORRE ESERCITARSI" << "ShOccorre";
+    QTest::newRow("5") << 5 << "ottimo!!!" << QRgb(0xFFFF00) << "OTTIMO"
+                       << "ShOttimo";
+    QTest::newRow("4") << 4 << "distinto!! " << QRgb(0x00C000) << "DISTINTO"
+                       << "ShDistinto";
+    QTest::newRow("3") << 3 << "buono!" << QRgb(0x80FF80) << "BUONO"
+                       << "ShBuono";
+    QTest::newRow("2") << 2 << "sufficiente" << QRgb(0xC0FFFF) << "SUFFICIENTE"
+                       << "ShSufficiente";
+    QTest::newRow("1") << 1 << "occorre esercitarsi" << QRgb(0xFF8080) << "OCCORRE ESERCITARSI"
+                       << "ShOccorre";
 }
 
 void GradeAndRecordTest::eachGradeHasItsLevel()

@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the results windows say with the button focused when they open.
 
+#include "results/SpokenSummary.h"
 #include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "results/FRM_ERRORI.h"
-#include "results/SpokenSummary.h"
 #include "results/classificaform.h"
 
 #include <QApplication>
@@ -20,10 +23,15 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("said");
-        QTest::newRow("no stop after !") << "buono!" << "" << "buono! Tempo migliore 200 secondi.";
-        QTest::newRow("stop added") << "sufficiente" << "" << "sufficiente. Tempo migliore 200 secondi.";
-        QTest::newRow("trailing blank, record")
-            << "distinto!! " << "Nuovo Record!" << "distinto!! Nuovo Record! Tempo migliore 200 secondi.";
+        QTest::newRow("no stop after !") << "buono!"
+                                         << ""
+                                         << "buono! Tempo migliore 200 secondi.";
+        QTest::newRow("stop added") << "sufficiente"
+                                    << ""
+                                    << "sufficiente. Tempo migliore 200 secondi.";
+        QTest::newRow("trailing blank, record") << "distinto!! "
+                                                << "Nuovo Record!"
+                                                << "distinto!! Nuovo Record! Tempo migliore 200 secondi.";
     }
     void gradeSaysTheLevelAndTheBestTime()
     {

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # In a build with FRASOLINO_SANITIZE, every test runs with the sanitizers set
 # to report and stop, and fails on any report. A report changes the exit
 # status of the program that has it; a report of a program that the test

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The screen reader of the Linux desktop on a private desktop: Orca, unchanged,
 speaking through its own speech-dispatcher to espeak-ng, whose sound goes to
 ALSA's null device. Orca's debug record holds a "SPEECH OUTPUT: '...'" line for

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A blind pupil's run of the installed program with the desktop's screen
 reader, Orca, on a private desktop (Xvfb, a D-Bus session bus with its
 accessibility bus, openbox). The pupil uses the keyboard alone: Tab until Orca

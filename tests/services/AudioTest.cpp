@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "fakes/TestPlatform.h"
 
 #include "services/Audio.h"
@@ -15,7 +18,7 @@ namespace {
 quint32 le32(const QByteArray &bytes, int at)
 {
     return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 | quint32(quint8(bytes[at + 2])) << 16
-        | quint32(quint8(bytes[at + 3])) << 24;
+           | quint32(quint8(bytes[at + 3])) << 24;
 }
 
 quint16 le16(const QByteArray &bytes, int at)

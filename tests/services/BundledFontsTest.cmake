@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The bundled fonts test: two of the design's font files go into the test
 # itself, so that it fills a program folder the same way on any system.
 include(${PROJECT_SOURCE_DIR}/packaging/BundledFonts.cmake)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the real sound module for the sound test: reads a schedule from
 // standard input and prints how long every call kept its caller.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs on Qt's minimal platform, which, like a bare X server with no window
 // manager, ignores a request to maximize.
 #include "ScalingWindow.h"

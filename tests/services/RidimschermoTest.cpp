@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ScalingWindow.h"
 
 #include "services/Ridimschermo.h"
@@ -21,7 +24,7 @@ QRect scaled(QRect design, double fx, double fy)
 bool near(QRect actual, QRect expected)
 {
     return std::abs(actual.x() - expected.x()) <= 1 && std::abs(actual.y() - expected.y()) <= 1
-        && std::abs(actual.width() - expected.width()) <= 1 && std::abs(actual.height() - expected.height()) <= 1;
+           && std::abs(actual.width() - expected.width()) <= 1 && std::abs(actual.height() - expected.height()) <= 1;
 }
 
 QMargins frameOf(const QWidget &window)

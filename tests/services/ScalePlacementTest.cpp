@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a control goes for a pair of ratios, without a window: the design in
 // twips, the result in whole pixels and points.
 

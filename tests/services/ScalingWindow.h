@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "services/Ridimschermo.h"
@@ -21,8 +24,7 @@ public:
     static constexpr double labelPoints = 12;
     static constexpr double buttonPoints = 10;
 
-    explicit ScalingWindow(Ridimschermo &scaling, QSize inner)
-        : m_scaling(scaling)
+    explicit ScalingWindow(Ridimschermo &scaling, QSize inner) : m_scaling(scaling)
     {
         resize(inner);
         label = new QLabel(QStringLiteral("Etichetta"), this);

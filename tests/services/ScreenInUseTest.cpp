@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs on an offscreen platform with two screens side by side (see
 // CMakeLists.txt): a registered window opens on the screen in use, not
 // always on the primary one.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The kinds of control the screens are built from: how a label meets a
 // caption larger than its box, the frames' line and the keyboard focus mark.
 
@@ -55,9 +58,13 @@ private slots:
         QFETCH(int, left);
         QWidget window;
         window.resize(400, 100);
-        const std::array<ControlSpec, 1> design{
-            {{.name = "Lb", .caption = "x", .left = 3000, .top = 300, .width = 600, .height = 300,
-              .align = Qt::Alignment(align)}}};
+        const std::array<ControlSpec, 1> design{{{.name = "Lb",
+                                                  .caption = "x",
+                                                  .left = 3000,
+                                                  .top = 300,
+                                                  .width = 600,
+                                                  .height = 300,
+                                                  .align = Qt::Alignment(align)}}};
         buildControls(design, &window);
         auto *label = window.findChild<QLabel *>(QStringLiteral("Lb"));
         QCOMPARE(label->geometry(), QRect(200, 20, 40, 20));
@@ -79,9 +86,15 @@ private slots:
     {
         QWidget window;
         window.resize(400, 400);
-        const std::array<ControlSpec, 1> design{{{.name = "display", .index = 2, .left = 150, .top = 150,
-                                                  .width = 2175, .height = 735, .font = {DesignFamily::Arial, 12, 700},
-                                                  .fit = LabelFit::Wrapped, .align = Qt::AlignCenter}}};
+        const std::array<ControlSpec, 1> design{{{.name = "display",
+                                                  .index = 2,
+                                                  .left = 150,
+                                                  .top = 150,
+                                                  .width = 2175,
+                                                  .height = 735,
+                                                  .font = {DesignFamily::Arial, 12, 700},
+                                                  .fit = LabelFit::Wrapped,
+                                                  .align = Qt::AlignCenter}}};
         buildControls(design, &window);
         auto *label = window.findChild<QLabel *>(QStringLiteral("display2"));
         QVERIFY(label->wordWrap());
@@ -101,8 +114,13 @@ private slots:
     {
         QWidget window;
         window.resize(600, 200);
-        const std::array<ControlSpec, 1> design{{{.name = "Lbmostra", .index = 1, .caption = "parola", .left = 150,
-                                                  .top = 150, .width = 75, .height = 330,
+        const std::array<ControlSpec, 1> design{{{.name = "Lbmostra",
+                                                  .index = 1,
+                                                  .caption = "parola",
+                                                  .left = 150,
+                                                  .top = 150,
+                                                  .width = 75,
+                                                  .height = 330,
                                                   .fit = LabelFit::Caption}}};
         buildControls(design, &window);
         window.show();
@@ -129,10 +147,22 @@ private slots:
         white.setColor(QPalette::Window, Qt::white);
         window.setPalette(white);
         const std::array<ControlSpec, 2> design{{
-            {.name = "Frame1", .kind = ControlKind::Frame, .left = 150, .top = 150, .width = 2250, .height = 1500,
+            {.name = "Frame1",
+             .kind = ControlKind::Frame,
+             .left = 150,
+             .top = 150,
+             .width = 2250,
+             .height = 1500,
              .background = 0xFFFFFF},
-            {.name = "Lrisposte", .container = "Frame1", .caption = "88", .left = 300, .top = 300, .width = 300,
-             .height = 300, .opaque = false, .fit = LabelFit::Caption},
+            {.name = "Lrisposte",
+             .container = "Frame1",
+             .caption = "88",
+             .left = 300,
+             .top = 300,
+             .width = 300,
+             .height = 300,
+             .opaque = false,
+             .fit = LabelFit::Caption},
         }};
         buildControls(design, &window);
         auto *frame = window.findChild<CaptionFrame *>(QStringLiteral("Frame1"));
@@ -169,8 +199,9 @@ private slots:
             }
         }
         QVERIFY(ink.width() > 30);
-        QVERIFY2(button.rect().adjusted(3, 3, -3, -3).contains(ink), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                     .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        QVERIFY2(
+            button.rect().adjusted(3, 3, -3, -3).contains(ink),
+            qPrintable(QStringLiteral("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
     }
 
     // Once a key has been pressed, the focused button wears a mark anyone
@@ -188,8 +219,8 @@ private slots:
         first->setFocus();
         QTest::keyClick(first, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), second);
-        for (const QRgb face : {0xFFFFFFu, 0xFFFF00u, 0xC0C0C0u, 0x808080u, 0xAE8C62u, 0x8080FFu, 0xFF00FFu,
-                                0x00C0C0u, 0x0000FFu, 0x000080u, 0x000000u}) {
+        for (const QRgb face : {0xFFFFFFu, 0xFFFF00u, 0xC0C0C0u, 0x808080u, 0xAE8C62u, 0x8080FFu, 0xFF00FFu, 0x00C0C0u,
+                                0x0000FFu, 0x000080u, 0x000000u}) {
             first->setFace(QColor(face));
             second->setFace(QColor(face));
             const QImage unfocused = first->grab().toImage();

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The focus moves that carry speech, on a small window: a label parked on
 // keeps reading the text it had, a button given the focus says its text once.
 
-#include "services/CaptionedName.h"
 #include "services/SpokenFocus.h"
+#include "services/CaptionedName.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A pupil's sound folder may be damaged, and a machine may have no sound at
 all. Drives the real sound module through cue files that are missing, empty,
 truncated, not WAV, a folder, 100 MB long, or small but hours long, into a

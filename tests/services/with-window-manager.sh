@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program on a private X server with a real window manager, which
 # frames, maximizes and restores windows: the frame of a window is then known
 # only once it is shown. Both servers are stopped by their PIDs at the end.

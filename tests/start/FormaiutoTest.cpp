@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "start/Formaiuto.h"
 
 #include <QApplication>
@@ -80,13 +83,17 @@ void FormaiutoTest::oneLineOfTheReminder_data()
     QTest::newRow("14") << 14 << blanks(11) + "1) asindeto (virgola, punto e virgola, due punti);";
     QTest::newRow("15") << 15
                         << blanks(11)
-            + QString::fromUtf8("2) congiunzioni coordinative:  copulative  (e, inoltre, anche, n\u00e9, nemmeno ecc.)");
+                               + QString::fromUtf8("2) congiunzioni coordinative:  copulative  (e, inoltre, anche, "
+                                                   "n\u00e9, nemmeno ecc.)");
     QTest::newRow("16") << 16 << blanks(19) + "disgiuntive  (o, oppure, ovvero ecc.)";
     QTest::newRow("17") << 17 << blanks(20) + QString::fromUtf8("avversative  (ma, per\u00f2, tuttavia, anzi ecc.)");
-    QTest::newRow("18") << 18 << blanks(20) + QString::fromUtf8("conclusive  (dunque, perci\u00f2, quindi, pertanto ecc.)");
+    QTest::newRow("18") << 18
+                        << blanks(20) + QString::fromUtf8("conclusive  (dunque, perci\u00f2, quindi, pertanto ecc.)");
     QTest::newRow("19") << 19 << blanks(20) + QString::fromUtf8("dichiarativi  (infatti, cio\u00e8, invero ecc.)");
-    QTest::newRow("20") << 20 << blanks(20)
-            + QString::fromUtf8("correlative  (e ... e; o ... o; n\u00e9 ... n\u00e9; ora ... ora; cos\u00ec ... come ecc.).");
+    QTest::newRow("20") << 20
+                        << blanks(20)
+                               + QString::fromUtf8("correlative  (e ... e; o ... o; n\u00e9 ... n\u00e9; ora ... ora; "
+                                                   "cos\u00ec ... come ecc.).");
     for (int empty : {1, 2, 3, 4, 6, 8, 10, 12, 21, 22, 23, 24})
         QTest::addRow("%d empty", empty) << empty << QString();
 }

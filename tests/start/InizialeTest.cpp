@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "start/Iniziale.h"
 #include "content/Codes.h"
 #include "exercise/FormB.h"
 #include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
-#include "start/Iniziale.h"
 
 #include <QApplication>
 #include <QLabel>

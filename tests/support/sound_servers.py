@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Private sound servers with one null sink, for the sound tests and the
 bench: a PulseAudio server, or PipeWire with its PulseAudio layer and
 WirePlumber. Either keeps its sockets, state and configuration in a folder of

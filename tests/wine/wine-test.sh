@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Qt Test executable under Wine for CTest: wine-test.sh <test.exe> [arguments...]
 # Wine keeps the variables whose names begin with QT_ from Windows programs
 # and passes WINEQT_... as QT_...: the test's QT_ variables go across so.

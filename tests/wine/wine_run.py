@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows build under Wine: its unit tests, then a pupil's run of the
 program installed by the installer and of the program unpacked from the zip.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "monkey/Monkey.h"
 
 #include "exercise/FormB.h"
@@ -26,17 +29,16 @@ const QStringList answerGroups[] = {
 };
 
 const std::pair<Qt::Key, const char *> keys[] = {
-    {Qt::Key_Space, " "}, {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"}, {Qt::Key_Tab, "\t"},
-    {Qt::Key_Backtab, ""}, {Qt::Key_Escape, "\x1b"}, {Qt::Key_Up, ""},   {Qt::Key_Down, ""},
-    {Qt::Key_Left, ""},   {Qt::Key_Right, ""},      {Qt::Key_A, "a"},   {Qt::Key_V, "v"},
-    {Qt::Key_F1, ""},     {Qt::Key_Home, ""},       {Qt::Key_End, ""},
+    {Qt::Key_Space, " "},     {Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"}, {Qt::Key_Tab, "\t"}, {Qt::Key_Backtab, ""},
+    {Qt::Key_Escape, "\x1b"}, {Qt::Key_Up, ""},       {Qt::Key_Down, ""},    {Qt::Key_Left, ""},  {Qt::Key_Right, ""},
+    {Qt::Key_A, "a"},         {Qt::Key_V, "v"},       {Qt::Key_F1, ""},      {Qt::Key_Home, ""},  {Qt::Key_End, ""},
 };
 
 bool isOurs(const QWidget *w)
 {
     const QString name = w->objectName();
-    return name == QLatin1String("FormB") || name == QLatin1String("FRM_ERRORI") ||
-           name == QLatin1String("classificaform");
+    return name == QLatin1String("FormB") || name == QLatin1String("FRM_ERRORI")
+           || name == QLatin1String("classificaform");
 }
 
 QString labelText(const QWidget *window, const QString &name)
@@ -118,7 +120,6 @@ void Monkey::act()
         if (window && window->isVisible()) {
             log(QStringLiteral("second click of a double click"));
             clickAt(window, at, false, 100); // within the double-click interval
-
         }
         return;
     }
@@ -277,7 +278,8 @@ void Monkey::tick()
     log(QStringLiteral("clock tick"));
     m_form.Timer1_Timer();
     const QString shown = labelText(&m_form, QStringLiteral("Lbclock"));
-    const QString expected = m_tally.started() ? QString::number(m_tally.elapsedClock(m_clock.now)) : QStringLiteral("0");
+    const QString expected = m_tally.started() ? QString::number(m_tally.elapsedClock(m_clock.now))
+                                               : QStringLiteral("0");
     if (shown != expected)
         fail(QStringLiteral("the clock shows %1, not %2").arg(shown, expected));
 }
@@ -410,9 +412,8 @@ void Monkey::checkAlways()
 {
     int groupsShown = 0;
     for (const QStringList &group : answerGroups) {
-        groupsShown += std::ranges::any_of(group, [this](const QString &name) {
-            return named(name)->isVisibleTo(&m_form);
-        });
+        groupsShown +=
+            std::ranges::any_of(group, [this](const QString &name) { return named(name)->isVisibleTo(&m_form); });
     }
     if (m_tally.started() && groupsShown > 1)
         fail(QStringLiteral("%1 groups of answer buttons are shown").arg(groupsShown));
@@ -470,7 +471,8 @@ void Monkey::checkScreen()
     }
     const QStringList expected = m_tally.group();
     if (shown != expected)
-        fail(QStringLiteral("shown %1, expected %2").arg(shown.join(QLatin1Char(' ')), expected.join(QLatin1Char(' '))));
+        fail(
+            QStringLiteral("shown %1, expected %2").arg(shown.join(QLatin1Char(' ')), expected.join(QLatin1Char(' '))));
     if (m_tally.started()) {
         for (const QString &name : expected) {
             if (!named(name)->isEnabled())
@@ -483,7 +485,9 @@ void Monkey::checkScreen()
     if (m_tally.started()) {
         const int f = m_tally.frase();
         if (labelText(&m_form, QStringLiteral("Label1")) != QStringLiteral("domanda n° %1").arg(f))
-            fail(QStringLiteral("Label1 shows \"%1\" for sentence %2").arg(labelText(&m_form, QStringLiteral("Label1"))).arg(f));
+            fail(QStringLiteral("Label1 shows \"%1\" for sentence %2")
+                     .arg(labelText(&m_form, QStringLiteral("Label1")))
+                     .arg(f));
         QList<int> red;
         for (int i = 1; i <= 22; ++i) {
             const auto *word = m_form.findChild<QLabel *>(QStringLiteral("Lbmostra%1").arg(i));

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "monkey/PupilTally.h"
@@ -46,7 +49,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Depth { Idle, Feedback, Modal };
+    enum class Depth
+    {
+        Idle,
+        Feedback,
+        Modal
+    };
 
     void step();
     void act();

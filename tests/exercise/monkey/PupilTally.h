@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "content/Bank.h"
@@ -17,7 +20,16 @@
 class PupilTally
 {
 public:
-    enum class Passo { Via, Variabile, Categoria, Tipo, Animato, Genere, Numero };
+    enum class Passo
+    {
+        Via,
+        Variabile,
+        Categoria,
+        Tipo,
+        Animato,
+        Genere,
+        Numero
+    };
 
     PupilTally(const Bank &bank, int modo) : m_bank(bank), m_modo(modo) {}
 
@@ -60,8 +72,8 @@ public:
             // Before the first VIA every first- and second-step button is
             // shown, and none can be pressed.
             return m_started ? QStringList()
-                             : QStringList{QStringLiteral("Com10"), QStringLiteral("Com11")} +
-                                   names(QStringLiteral("Com"), 1, 9);
+                             : QStringList{QStringLiteral("Com10"), QStringLiteral("Com11")}
+                                   + names(QStringLiteral("Com"), 1, 9);
         case Passo::Variabile:
             return {QStringLiteral("Com10"), QStringLiteral("Com11")};
         case Passo::Categoria:
