@@ -1,8 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "services/WindowsCuePlayer.h"
 
 #include "services/SystemCuePlayer.h"
 
+// windows.h declares the types that mmsystem.h uses, so it comes first.
 #include <windows.h>
+
 #include <mmsystem.h>
 
 #include <condition_variable>
@@ -39,8 +44,7 @@ struct WindowsCuePlayer::Worker
     }
 };
 
-WindowsCuePlayer::WindowsCuePlayer()
-    : m_worker(std::make_shared<Worker>())
+WindowsCuePlayer::WindowsCuePlayer() : m_worker(std::make_shared<Worker>())
 {
     std::thread([worker = m_worker] { worker->run(); }).detach();
 }

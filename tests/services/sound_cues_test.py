@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays the cues through the real sound module into a private sound server
 and measures what reaches its speakers.
 
@@ -6,8 +8,11 @@ The server (tests/support/sound_servers.py) is PulseAudio or PipeWire, with a
 null sink, in a temporary folder. The sink's monitor is recorded with parec
 and measured with sox and a 10 ms loudness envelope.
 
-Usage: sound_cues_test.py <frasolino-cue-driver> <pulseaudio|pipewire>
-The driver's own folder holds suoni/ with the ten recordings. Damaged sound
+Usage: sound_cues_test.py <frasolino-cue-driver> <pulseaudio|pipewire> [--no-restart]
+The driver's own folder holds suoni/ with the ten recordings. --no-restart
+leaves out the server restart, for a player whose reconnection is not the
+program's own (the Windows player under Wine, whose sound driver keeps its
+first connection). Damaged sound
 folders and machines without sound are damaged_sound_folder_test.py's."""
 
 import array
@@ -310,7 +315,8 @@ def missing_tools(kind, extra=()):
 def driver_arguments(usage):
     """The cue driver named on the command line, the sound folder beside it
     and the kind of server, or None after printing the usage."""
-    if len(sys.argv) != 3 or sys.argv[2] not in sound_servers.KINDS:
+    if (len(sys.argv) not in (3, 4) or sys.argv[2] not in sound_servers.KINDS
+            or sys.argv[3:] not in ([], ["--no-restart"])):
         print(usage)
         return None
     driver_program = os.path.abspath(sys.argv[1])
@@ -334,7 +340,8 @@ def main():
         each_cue_reaches_the_sink(server, driver_program, work, folder)
         a_second_cue_stops_the_first(server, driver_program, work, folder)
         a_file_is_read_again_when_it_changes(server, driver_program, work, folder)
-        a_restarted_server_is_heard_again(server, driver_program, work, folder)
+        if "--no-restart" not in sys.argv:
+            a_restarted_server_is_heard_again(server, driver_program, work, folder)
         a_frozen_server_never_holds_the_caller(server, driver_program)
     finally:
         server.stop()
