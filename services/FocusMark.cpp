@@ -16,6 +16,9 @@ bool keyboardUsed = false;
 
 class FirstKeyPress final : public QObject
 {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -37,7 +40,9 @@ void FocusMark::watchKeyboard()
     if (watching || keyboardUsed || !qApp)
         return;
     watching = true;
-    qApp->installEventFilter(new FirstKeyPress);
+    // Owned by the application, so that a run without a key press ends
+    // without leaving it behind.
+    qApp->installEventFilter(new FirstKeyPress(qApp));
 }
 
 bool FocusMark::shown()
