@@ -74,8 +74,10 @@ void ColourButton::paintEvent(QPaintEvent *)
     // for it takes the whole contents area before it is drawn smaller.
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const QRect inside = contents.intersected(FocusMark::room(rect()));
-    const QRect area = fits(font(), inside, caption) ? inside : contents;
-    painter.setFont(fittingFont(font(), area, caption));
+    // Measured once when the caption fits, as it does on a designed screen.
+    const bool fitsInside = fits(font(), inside, caption);
+    const QRect area = fitsInside ? inside : contents;
+    painter.setFont(fitsInside ? font() : fittingFont(font(), area, caption));
     painter.drawItemText(area, captionFlags, option.palette, isEnabled(), caption, QPalette::ButtonText);
     if (hasFocus() && FocusMark::shown())
         FocusMark::paint(painter, rect(), face());
