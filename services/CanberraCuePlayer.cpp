@@ -350,11 +350,17 @@ struct CanberraCuePlayer::Worker
             std::unique_lock lock(mailbox->mutex);
             mailbox->changed.wait_for(lock, firstFrameAtLatest, [&] { return mailbox->begun || mailbox->stopping; });
         }
-        Speaker speaker;
-        serve(speaker, *mailbox);
-        std::lock_guard lock(mailbox->mutex);
-        mailbox->closing = true;
-        mailbox->changed.notify_all();
+        CueTrace *trace = nullptr;
+        {
+            Speaker speaker;
+            serve(speaker, *mailbox);
+            std::lock_guard lock(mailbox->mutex);
+            mailbox->closing = true;
+            trace = mailbox->trace;
+            mailbox->changed.notify_all();
+        }
+        if (trace)
+            trace->closed(std::chrono::steady_clock::now());
     }
 
     // A cue asked for goes before the uploads, which go on one recording at a

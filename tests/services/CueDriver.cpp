@@ -12,8 +12,9 @@
 // <steady clock at the call, microseconds>"; at the end, what the player
 // did with the calls, in order: "ferma <steady clock>" where it stopped the
 // cue that may have been playing, "avvia <cue> <steady clock>" where it asked
-// the sound library to play a file; and last "fine <microseconds spent
-// closing the player> <peak resident memory, kB>".
+// the sound library to play a file, "chiuso <steady clock>" where it had let
+// go of the sound server or card; and last "fine <microseconds spent closing
+// the player> <peak resident memory, kB>".
 #include "services/Audio.h"
 #include "services/ClockSeededRandom.h"
 #include "services/SystemCuePlayer.h"
@@ -72,6 +73,11 @@ public:
         std::lock_guard lock(m_mutex);
         m_lines << "avvia " << QFileInfo(path).completeBaseName().toStdString() << ' ' << microsecondsOf(moment)
                 << '\n';
+    }
+    void closed(std::chrono::steady_clock::time_point moment) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_lines << "chiuso " << microsecondsOf(moment) << '\n';
     }
     std::string lines()
     {

@@ -39,8 +39,9 @@ PROMPT_START_S = 0.15
 # Caching the 100 MB file, or the slow one brought to the device's rate, would
 # keep at least that much; bounded means far less.
 MEMORY_GROWTH_LIMIT_KB = 32 * 1024
-# The sound thread is given 200 ms at exit; the whole end of the program may
-# take a little longer but never seconds.
+# At exit the player waits for its own close, which never waits for a
+# server: without one, the whole end of the program takes a fraction of a
+# second, never seconds.
 EXIT_LIMIT_S = 2.0
 
 
@@ -189,6 +190,7 @@ class QuietDriver(cues.Driver):
             "exit_s": ended,
             "closing_us": int(fine[0][1]) if fine else None,
             "peak_kb": int(fine[0][2]) if fine else None,
+            "closed": any(kind == "chiuso" for kind, _, _ in self.marks),
             "stray": self.stray + [line for line in lines if not line.startswith("fine ") and not cues.is_mark(line)],
             "stderr": err,
         }
@@ -267,7 +269,9 @@ def damaged_cues_are_silent_and_the_next_cue_plays(server, driver_program, work,
           f"a good cue in another layout still plays ({heard / 100:.2f} s of its 1 s)")
 
     calls_return_at_once(driver.calls, "damaged cues")
-    check(result["code"] == 0, f"damaged cues: the program ends normally ({result['code']})")
+    check(result["code"] == 0 and result["closed"],
+          f"damaged cues: the program ends normally ({result['code']}), "
+          f"the player's close {'done' if result['closed'] else 'NOT done'} before")
     quiet(result, "damaged cues")
     growth = result["peak_kb"] - plain["peak_kb"]
     print(f"      peak memory: {plain['peak_kb']} kB with a good cue, {result['peak_kb']} kB with the damaged ones")
@@ -283,9 +287,10 @@ def no_sound_at_all(driver_program, work, env, what):
         time.sleep(0.3)
     result = driver.finish()
     calls_return_at_once(driver.calls, what)
-    check(result["code"] == 0 and result["exit_s"] < EXIT_LIMIT_S,
+    check(result["code"] == 0 and result["closed"] and result["exit_s"] < EXIT_LIMIT_S,
           f"{what}: the program ends normally ({result['code']}) and promptly "
-          f"({result['exit_s']:.2f} s, {result['closing_us']} us closing the player)")
+          f"({result['exit_s']:.2f} s, {result['closing_us']} us closing the player), "
+          f"the player's close {'done' if result['closed'] else 'NOT done'} before")
     quiet(result, what)
 
 
@@ -330,7 +335,8 @@ def leak_checks(server, driver_program, work, program):
                    if any(key in line for key in ("definitely lost:", "indirectly lost:", "suppressed:", "ERROR SUMMARY"))]
         print(f"      valgrind, {what} ({result['closing_us']} us closing the player, "
               f"{time.monotonic() - started:.1f} s to end): " + "; ".join(summary))
-        check(result["code"] == 0, f"valgrind, {what}: no leak and no memory error"
+        check(result["code"] == 0 and result["closed"], f"valgrind, {what}: no leak and no memory error, "
+              f"the player's close {'done' if result['closed'] else 'NOT done'} before the end"
               + ("" if result["code"] == 0 else ":\n" + indent(report, 60)))
         quiet(result, f"valgrind, {what}")
 

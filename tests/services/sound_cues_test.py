@@ -139,20 +139,21 @@ class Recording:
 
 def marks_of(lines):
     """What the player did, from the driver's last lines: [(kind, cue, steady
-    clock in seconds)], kind "ferma" (it stopped the cue playing) or "avvia"
-    (it asked the sound library to play cue)."""
+    clock in seconds)], kind "ferma" (it stopped the cue playing), "avvia"
+    (it asked the sound library to play cue) or "chiuso" (it had let go of
+    the server or card before the program ended)."""
     marks = []
     for line in lines:
         fields = line.split()
-        if fields[:1] == ["ferma"] and len(fields) == 2:
-            marks.append(("ferma", None, int(fields[1]) / 1e6))
+        if fields[:1] in (["ferma"], ["chiuso"]) and len(fields) == 2:
+            marks.append((fields[0], None, int(fields[1]) / 1e6))
         elif fields[:1] == ["avvia"] and len(fields) == 3:
             marks.append(("avvia", fields[1], int(fields[2]) / 1e6))
     return marks
 
 
 def is_mark(line):
-    return line.split()[:1] in (["ferma"], ["avvia"])
+    return line.split()[:1] in (["ferma"], ["avvia"], ["chiuso"])
 
 
 def started_at(marks, cue, after, otherwise=None):
