@@ -10,7 +10,7 @@ and measured with sox and a 10 ms loudness envelope.
 
 Usage: sound_cues_test.py <frasolino-cue-driver> <pulseaudio|pipewire> [--no-restart]
 The driver's own folder holds suoni/ with the ten recordings. --no-restart
-leaves out the server restart, for a player whose reconnection is not the
+leaves out the server restarts, for a player whose reconnection is not the
 program's own (the Windows player under Wine, whose sound driver keeps its
 first connection). Damaged sound
 folders and machines without sound are damaged_sound_folder_test.py's."""
