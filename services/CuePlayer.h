@@ -19,8 +19,7 @@ public:
     virtual void stopping(std::chrono::steady_clock::time_point) = 0;
     // The sound library is being asked to play this file, and took it.
     virtual void starting(const QString &path, std::chrono::steady_clock::time_point) = 0;
-    // The player has let go of the sound server or card: nothing of the
-    // sound library's is left running.
+    // The player has closed its connection to the sound server or card.
     virtual void closed(std::chrono::steady_clock::time_point) = 0;
 };
 

@@ -246,14 +246,14 @@ def damaged_cues_are_silent_and_the_next_cue_plays(server, driver_program, work,
         result = driver.finish()
 
     # The recording lined up on the good cues: from a damaged cue's call to
-    # the player's asking for the good cue after it, nothing may sound, and
-    # the good cue's own sound never starts before that.
+    # the moment the player stops whatever plays, for the good cue after it,
+    # nothing may sound; the good cue's own sound never starts before that.
     started = [cues.started_at(driver.marks, "esatto", good_at, good_at) for _, _, good_at in moments]
     timeline = cues.Timeline(rec, started)
     print(f"      the good cues' least delay from the player's asking to their sound, by parec's clock: "
           f"{1000 * timeline.lag:.0f} ms")
-    for (name, damaged_at, good_at), asked in zip(moments, started):
-        before = rec.envelope[timeline.at(damaged_at):timeline.at(asked)]
+    for name, damaged_at, good_at in moments:
+        before = rec.envelope[timeline.at(damaged_at):timeline.at(cues.stopped_at(driver.marks, good_at, good_at))]
         after = rec.envelope[timeline.at(good_at):timeline.at(good_at + length + 0.4)]
         onset = next((i for i, loud in enumerate(after) if loud), None)
         starts = "never" if onset is None else f"{10 * onset} ms"

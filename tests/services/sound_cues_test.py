@@ -167,6 +167,12 @@ def started_at(marks, cue, after, otherwise=None):
     return otherwise
 
 
+def stopped_at(marks, after, otherwise=None):
+    """When the player first stopped whatever was playing, at or after the
+    steady moment after; otherwise if it never did."""
+    return next((moment for kind, _, moment in marks if kind == "ferma" and moment >= after), otherwise)
+
+
 class Timeline:
     """The recording's clock against the steady one. Where parec's first bytes
     put the start of the recording is known only within parec's latency, more
