@@ -20,6 +20,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../e2e/x11-helpers.sh"
+source "$here/../../scripts/apt-sources.sh"
 
 suite=bookworm
 cache=$build/deb-root-cache
@@ -68,36 +69,6 @@ unmount_last() {
 
 step_start=$SECONDS
 step() { echo "[$((SECONDS - step_start)) s] $*"; }
-
-# The machine's own Debian entries, one "uri suite components..." a line, from
-# one-line sources.list files and deb822 .sources files alike.
-apt_entries() {
-    local f
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$f" ] || continue
-        sed -e 's/#.*//' -e 's/\[[^]]*\]//' "$f" | awk '$1 == "deb" { $1 = ""; print substr($0, 2) }'
-    done
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] || continue
-        awk '
-            function flush() {
-                if (types ~ /(^| )deb( |$)/ && enabled != "no")
-                    for (i = 1; i <= nu; i++) for (j = 1; j <= ns; j++) print u[i], s[j], comps
-                types = ""; enabled = ""; comps = ""; nu = 0; ns = 0
-            }
-            /^[ \t]*#/ { next }
-            /^[ \t]*$/ { flush(); next }
-            {
-                key = tolower($1); sub(/:$/, "", key); $1 = ""; value = substr($0, 2)
-                if (key == "types") types = value
-                else if (key == "enabled") enabled = tolower(value)
-                else if (key == "components") comps = value
-                else if (key == "uris") nu = split(value, u, " ")
-                else if (key == "suites") ns = split(value, s, " ")
-            }
-            END { flush() }' "$f"
-    done
-}
 
 entries=$(apt_entries | awk -v suite="$suite" '$2 == suite || index($2, suite "-") == 1')
 mirror=$(awk -v suite="$suite" '$2 == suite { print $1; exit }' <<<"$entries")
