@@ -144,8 +144,12 @@ outside() {
     done
 }
 
-# apt in a root: it asks nothing and writes to its log, not to a terminal of
-# its own (a process left holding that terminal would keep apt waiting).
+# apt in a root: it asks nothing, reads nothing and makes no terminal of its
+# own. Given the terminal that CTest was started from as its input, apt sets
+# that terminal back as it ends; run by timeout, in a process group outside
+# the terminal's foreground, it is then stopped by the kernel (SIGTTOU) and
+# waits out its whole bound right after its last line, "Processing triggers
+# for libc-bin". outside() gives every command /dev/null as its input.
 root_apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -o Dpkg::Use-Pty=0)
 
 entries=$(apt_entries | awk -v suite="$suite" '$2 == suite || index($2, suite "-") == 1')
