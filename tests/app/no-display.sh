@@ -26,13 +26,11 @@ fail() { echo "FAIL: $*" >&2; failed=1; }
 # A display number nobody serves: the lowest free one above what is in use.
 unserved=:$(($(ls /tmp/.X11-unix 2>/dev/null | tr -dc '0-9\n' | sort -n | tail -1) + 100))
 
-# frasolino_without_display <NAME=value...>: runs the program in a bare
-# environment plus those variables, and keeps what it prints in $work/out.
-frasolino_without_display() {
-    env -i PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$work" LANG=C.UTF-8 \
-        ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} ${UBSAN_OPTIONS:+UBSAN_OPTIONS=$UBSAN_OPTIONS} \
-        ${LSAN_OPTIONS:+LSAN_OPTIONS=$LSAN_OPTIONS} "$@" "$build/bin/frasolino" >"$work/out" 2>&1
-}
+# A bare environment for the program, the sanitizers' settings kept; env
+# becomes the program, so a PID taken of it is the program's.
+bare=(env -i PATH=/usr/bin:/bin HOME="$work" XDG_RUNTIME_DIR="$work" LANG=C.UTF-8
+    ${ASAN_OPTIONS:+ASAN_OPTIONS=$ASAN_OPTIONS} ${UBSAN_OPTIONS:+UBSAN_OPTIONS=$UBSAN_OPTIONS}
+    ${LSAN_OPTIONS:+LSAN_OPTIONS=$LSAN_OPTIONS})
 
 expected="Frasolino ha bisogno di un desktop grafico: nessuno schermo disponibile.
 Frasolino needs a graphical desktop: no display is available."
@@ -47,17 +45,19 @@ for entry in "${cases[@]}"; do
     what=${entry%%|*}
     read -ra variables <<<"${entry#*|}"
     status=0
-    frasolino_without_display "${variables[@]}" || status=$?
+    "${bare[@]}" "${variables[@]}" "$build/bin/frasolino" >"$work/out" 2>&1 || status=$?
     [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1"
     [ "$(cat "$work/out")" = "$expected" ] || { fail "$what: it printed"; cat "$work/out" >&2; }
 done
 
 # X11 first, offscreen second: the program starts, and says why X11 did not.
-frasolino_without_display "QT_QPA_PLATFORM=xcb;offscreen" &
+"${bare[@]}" "QT_QPA_PLATFORM=xcb;offscreen" "$build/bin/frasolino" >"$work/out" 2>&1 &
 app_pid=$!
 x11_poll 30 grep -q "could not connect to display" "$work/out" ||
     { fail "the warning of the X11 platform that failed before offscreen started was not printed"; cat "$work/out" >&2; }
 kill -0 "$app_pid" 2>/dev/null || fail "the program did not keep running on the offscreen platform"
 grep -q "Frasolino needs a graphical desktop" "$work/out" && fail "it said it had no desktop though offscreen started"
+kill "$app_pid" && wait "$app_pid" || true
+app_pid=
 
 exit "$failed"
