@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Frasolino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "NoDisplayExit.h"
 #include "exercise/FormB.h"
 #include "exercise/Modulo1.h"
 #include "services/ApplicationSetup.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    exitPlainlyWithoutDisplay();
     QApplication app(argc, argv);
     setUpApplication();
 
