@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "exercise/FormB.h"
-#include "exercise/Modulo1.h"
 #include "services/ApplicationSetup.h"
 #include "services/RealPlatform.h"
 #include "start/Iniziale.h"
+#include "state/Modulo1.h"
 
 #include <QApplication>
 #include <QPointer>

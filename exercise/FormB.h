@@ -16,37 +16,47 @@
 //   every resize.
 //
 // The road of one answer
-// 1. A click (mouse, key or accessibility action) reaches a handler through a
-//    connection that ignores hidden buttons and presses made while a handler
-//    ran; the HandlerGate drops a handler that arrives while another runs.
-// 2. The handler asks the exercise model (ExerciseModel.h) what the press
-//    means in its step.
-// 3. It plays a cue through platform.audio and shows the feedback for
-//    platform.feedbackWait in `flash`.
-// 4. `aggiornastatistiche` counts the answer; the twentieth opens the grade
-//    screen modally from there.
-// 5. The handler applies the rest of the outcome: the next group, the summary
-//    label, the move to the next word.
-// Where: the first two steps in FirstSteps.cpp, the four noun steps in
-// NounSteps.cpp, the sentence draw and the move between words in
-// QuestionCycle.cpp, counters, clock and the bar's commands in Statistics.cpp.
-//
+// 1. A click (mouse, key or accessibility action) reaches a handler through
+//    the InputGate (services/InputGate.h), the one place that says whether
+//    the pupil's input counts: never during the feedback second, and while a
+//    modal window is open only in that window. A hidden button takes none.
+// 2. The handler (Answer.cpp) asks the exercise model (model/ExerciseModel.h,
+//    reading model/AnswerGroups.h) what the press means in its step: an
+//    Outcome.
+// 3. It plays a cue through platform.audio, and `flash` (QuestionCycle.cpp)
+//    shows the feedback text and closes the gate. The feedback second is a
+//    state of the screen: a QTimer of platform.feedbackWait ends it, and the
+//    window keeps painting meanwhile.
+// 4. When the timer fires, `aggiornastatistiche` (Statistics.cpp) counts the
+//    answer; the twentieth opens the grade screen (results/classificaform)
+//    with open(), and the answer goes on when it reports finished().
+// 5. The rest of the outcome is shown: the next group, the summary label, the
+//    move to the next word or the end of the sentence (QuestionCycle.cpp).
+// 6. The focus goes to the first button the pupil can press now, and while
+//    assistive technology is active it carries what the outcome's News says
+//    (ScreenReader.cpp); then outcomeShown() is emitted.
+// VIA takes the same road without the feedback second: the model's outcome
+// for a new sentence is shown at once.
+
 // Seams
 // platform.clock (monotonic seconds), platform.random, platform.audio,
 // platform.feedbackWait, and setOnExit for how the program ends.
 
 #include "content/Bank.h"
 #include "content/Codes.h"
-#include "exercise/ExerciseModel.h"
-#include "exercise/HandlerGate.h"
+#include "model/ExerciseModel.h"
+#include "services/InputGate.h"
+#include "services/Platform.h"
 
 #include <QPointer>
-#include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
+#include <vector>
 
 class CaptionLabel;
 class QAbstractButton;
@@ -54,9 +64,8 @@ class ColourButton;
 class FRM_ERRORI;
 class Formaiuto;
 class QLabel;
-class QTimer;
+class classificaform;
 struct Modulo1;
-struct Platform;
 
 class FormB : public QWidget
 {
@@ -70,8 +79,9 @@ public:
     // outside. By default the application's event loop is left at once.
     void setOnExit(std::function<void()> onExit);
 
-    // The event handlers, one per control event. Each runs to completion; one
-    // that arrives while another runs is dropped.
+    // The event handlers, one per control event. One whose input does not
+    // count (during the feedback second, or under a modal window) does
+    // nothing.
     void VIA_Click();
     void Com10_Click();
     void Com11_Click();
@@ -84,6 +94,16 @@ public:
     void FINE_Click();
     void comaiuto_Click();
     void Timer1_Timer();
+
+    // True while an answer is on its road: its feedback second, or the grade
+    // screen it opened.
+    bool answering() const { return m_road.has_value(); }
+
+signals:
+    // An outcome (of an answer, or of VIA's new sentence) has been shown to
+    // its end and the pupil may answer again: what a voice must say is in
+    // its news.
+    void outcomeShown(const ExerciseModel::Outcome &outcome);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -98,6 +118,7 @@ private:
     // Question cycle.
     void azzerapulsanti();
     void flash(const QString &text);
+    void feedbackOver();
     void classifica(qint16 e);
     void prossimaparola();
     void frasecompletata();
@@ -107,28 +128,34 @@ private:
     void showPartsOfSpeech(int first, int last);
     void enablePartsOfSpeech(bool enabled);
 
-    // Steps: each handler applies the model's outcome to the widgets.
-    void variabilityStep(int code);
-    void nounStep(ExerciseModel::Step step, int index);
-    void wrongAnswer(const ExerciseModel::Outcome &outcome);
+    // The road of an answer; the handlers of every step take it.
+    void answer(ExerciseModel::Step step, int code);
+    void countAnswer();
+    void finishAnswer();
+    void offer(const ExerciseModel::Outcome &outcome);
+    void showConfirmation(const ExerciseModel::Outcome &outcome);
     void finishWord(const ExerciseModel::Outcome &outcome); // after a word's last answer
-    void showConfirmation(const ExerciseModel::Outcome &outcome, const ColourButton *pressed);
     void updateWordTime();
 
     // Scores and clock.
     void aggiornastatistiche();
 
+    // Whether a screen reader listens, so that its texts are worth making.
+    bool screenReading() const { return m_platform.assistiveTechnology(); }
     void setBackground(QColor colour);
-    void restoreFocus();
-    // The answer buttons of a noun step; none for the other steps.
-    std::span<ColourButton *const> buttonsOf(ExerciseModel::Step step) const;
+    void restoreFocus(const ExerciseModel::Outcome *shown = nullptr);
+    // The buttons of a group of the answer table, in the order of their codes.
+    std::span<ColourButton *const> buttonsOf(const ExerciseModel::AnswerGroup &group) const;
+    ColourButton *answerButton(ExerciseModel::Step step, int code) const;
 
     Modulo1 &m_state;
     Platform &m_platform;
-    HandlerGate m_gate;
-    QSet<const QAbstractButton *> m_droppedPresses; // pressed while a handler ran
+    InputGate m_gate;
+    QTimer m_feedback;                            // the feedback second
+    std::optional<ExerciseModel::Outcome> m_road; // the answer on its road
     std::function<void()> m_onExit;
     QPointer<FRM_ERRORI> m_errorReport;
+    QPointer<classificaform> m_grade;
     QPointer<Formaiuto> m_help;
 
     // The controls, by their design names; arrays count from 1. Com 1 to 9
@@ -139,10 +166,9 @@ private:
     std::array<CaptionLabel *, bankPositions + 1> Lbmostra{};
     std::array<QLabel *, 7> display{};
     std::array<ColourButton *, Risposta::ParteInvariabile + 1> Com{};
-    std::array<ColourButton *, 4> art{};
-    std::array<ColourButton *, 3> Masfem{};
-    std::array<ColourButton *, 3> Singplu{};
-    std::array<ColourButton *, 3> xy{};
+    // The buttons of each group of the answer table (Com, art, Masfem,
+    // Singplu, xy), by the group's place in it.
+    std::array<std::vector<ColourButton *>, ExerciseModel::answerGroups.size()> m_answerButtons;
     ColourButton *VIA = nullptr;
     ColourButton *Command8 = nullptr;
     ColourButton *FINE = nullptr;

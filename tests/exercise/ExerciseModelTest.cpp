@@ -4,10 +4,10 @@
 // What every kind of answer means in every step, without a screen: one row per
 // step and outcome, on a bank of two sentences made for the purpose.
 
-#include "exercise/ExerciseModel.h"
+#include "model/ExerciseModel.h"
 #include "content/Bank.h"
 #include "content/Codes.h"
-#include "exercise/Modulo1.h"
+#include "state/Modulo1.h"
 
 #include <QTest>
 
@@ -77,8 +77,11 @@ QString describe(const Outcome &o)
     if (!o.right)
         parts << QStringLiteral("slot %1").arg(o.errorSlot);
     parts << QStringLiteral("next %1").arg(QLatin1String(steps[static_cast<int>(o.next)]));
-    parts << (o.lastPart >= o.firstPart ? QStringLiteral("Com %1..%2").arg(o.firstPart).arg(o.lastPart)
-                                        : QStringLiteral("no Com"));
+    // The part-of-speech buttons a right first answer offers.
+    const bool offersParts = o.right && o.next == Step::partOfSpeech;
+    parts << (offersParts
+                  ? QStringLiteral("Com %1..%2").arg(o.offered->first).arg(o.offered->first + o.offered->size - 1)
+                  : QStringLiteral("no Com"));
     if (o.summary)
         parts << QStringLiteral("display%1 '%2'").arg(o.summary).arg(o.summaryText);
     if (o.soluzione)

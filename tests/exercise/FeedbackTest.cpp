@@ -96,6 +96,7 @@ private slots:
         QVERIFY(report->isVisible());
         // Once the second is over, the report works again.
         QTest::mouseClick(report->findChild<QAbstractButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(ex.closer.risultati, QStringList{QStringLiteral("RISULTATO")});
         QCOMPARE(ex.state.risposte.value(), 0);
     }

@@ -40,12 +40,17 @@ private:
         ex.button(name)->setFocus();
         path.clear();
         QTest::keyClick(ex.button(name), Qt::Key_Space);
+        ex.settle();
         disconnect(log);
         return path;
     }
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        fakeScreenReader = true;
+    }
 
     // VIA hands the focus to the first question, which says the sentence
     // once, the word to classify and the question.

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "results/classificaform.h"
-#include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "results/Levels.h"
 #include "services/FilledCircle.h"
 #include "services/RectangleOutline.h"
+#include "state/Modulo1.h"
 
 #include <QApplication>
 #include <QLabel>
