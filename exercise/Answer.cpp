@@ -148,7 +148,7 @@ void FormB::showConfirmation(const Outcome &outcome)
 {
     const ColourButton *pressed = answerButton(outcome.answered->step, m_state.risposta);
     QLabel *summary = display[static_cast<std::size_t>(outcome.summary)];
-    summary->setText(outcome.summaryText);
+    summary->setText(outcome.news.confirmed);
     QPalette pal = summary->palette();
     pal.setColor(QPalette::Window, pressed->face());
     summary->setPalette(pal);

@@ -106,15 +106,19 @@ void FormB::connectControls()
     onClick(Com[Risposta::ParteInvariabile], [this] { Com11_Click(); });
     for (int i = Categoria::Prima; i <= Categoria::Ultima; ++i)
         onClick(Com[i], [this, i] { com_Click(i); });
-    const std::pair<Step, void (FormB::*)(int)> nounHandlers[] = {
+    const struct
+    {
+        Step step;
+        void (FormB::*handler)(int);
+    } nounHandlers[] = {
         {Step::nounKind, &FormB::art_Click},
         {Step::animacy, &FormB::Masfem_Click},
         {Step::gender, &FormB::Singplu_Click},
         {Step::number, &FormB::xy_Click},
     };
-    for (const auto &[step, handler] : nounHandlers) {
-        for (int code = 1; ColourButton *button = answerButton(step, code); ++code)
-            onClick(button, [this, handler, code] { (this->*handler)(code); });
+    for (const auto &noun : nounHandlers) {
+        for (int code = 1; ColourButton *button = answerButton(noun.step, code); ++code)
+            onClick(button, [this, handler = noun.handler, code] { (this->*handler)(code); });
     }
     onClick(Command8, [this] { Command8_Click(); });
     onClick(FINE, [this] { FINE_Click(); });
@@ -136,7 +140,7 @@ void FormB::Form_Load()
     m_state.errori = 0;
     m_state.cronometro = false;
     enablePartsOfSpeech(false);
-    for (ColourButton *button : buttonsOf(*ExerciseModel::groupOf(ExerciseModel::Step::nounKind, 1)))
+    for (ColourButton *button : buttonsOf(*ExerciseModel::groupOf(ExerciseModel::Step::nounKind)))
         button->hide();
     for (int k : ExerciseModel::variabilityCodes)
         Com[static_cast<std::size_t>(k)]->setEnabled(false);

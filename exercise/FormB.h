@@ -16,31 +16,39 @@
 //   every resize.
 //
 // The road of one answer
-// 1. A click (mouse, key or accessibility action) reaches a handler through
-//    the InputGate (services/InputGate.h), the one place that says whether
-//    the pupil's input counts: never during the feedback second, and while a
-//    modal window is open only in that window. A hidden button takes none.
+// 1. A click (mouse, key or accessibility action) reaches its handler through
+//    the connections of FormB.cpp, which go through the InputGate
+//    (services/InputGate.h): the one place that says whether the pupil's
+//    input counts. Nothing counts during the feedback second; while a modal
+//    window is open, only what reaches it; a hidden button takes no click.
 // 2. The handler (Answer.cpp) asks the exercise model (model/ExerciseModel.h,
-//    reading model/AnswerGroups.h) what the press means in its step: an
-//    Outcome.
+//    which reads the answer groups of model/AnswerGroups.h and the bank
+//    look-ups of model/ExerciseRules.h) what the press means in its step:
+//    an Outcome.
 // 3. It plays a cue through platform.audio, and `flash` (QuestionCycle.cpp)
 //    shows the feedback text and closes the gate. The feedback second is a
-//    state of the screen: a QTimer of platform.feedbackWait ends it, and the
-//    window keeps painting meanwhile.
-// 4. When the timer fires, `aggiornastatistiche` (Statistics.cpp) counts the
-//    answer; the twentieth opens the grade screen (results/classificaform)
-//    with open(), and the answer goes on when it reports finished().
-// 5. The rest of the outcome is shown: the next group, the summary label, the
-//    move to the next word or the end of the sentence (QuestionCycle.cpp).
-// 6. The focus goes to the first button the pupil can press now, and while
-//    assistive technology is active it carries what the outcome's News says
-//    (ScreenReader.cpp); then outcomeShown() is emitted.
-// VIA takes the same road without the feedback second: the model's outcome
-// for a new sentence is shown at once.
-
+//    state of the screen, not a wait: the handler returns, the window paints,
+//    the clock ticks, and a QTimer of platform.feedbackWait ends it.
+// 4. When it fires (feedbackOver, QuestionCycle.cpp; countAnswer,
+//    Answer.cpp), a wrong answer is charged and `aggiornastatistiche`
+//    (Statistics.cpp) counts the answer. The twentieth opens the grade screen
+//    (results/classificaform.h) with open() in `classifica`
+//    (QuestionCycle.cpp); the answer goes on when it reports finished().
+// 5. finishAnswer (Answer.cpp) shows the rest of the outcome: the group
+//    offered next, the summary label, the move to the next word or the end
+//    of the sentence (`prossimaparola`, `frasecompletata`, QuestionCycle.cpp).
+// 6. restoreFocus (FormB.cpp) gives the focus to the first button the pupil
+//    can press now; while assistive technology is active (platform
+//    .assistiveTechnology) it carries the text that ScreenReader.cpp makes
+//    from the outcome's News, said through services/SpokenFocus.h. Then
+//    outcomeShown() is emitted.
+// VIA (QuestionCycle.cpp) takes the same road without the feedback second:
+// the model's outcome for a new sentence is shown at once.
+//
 // Seams
 // platform.clock (monotonic seconds), platform.random, platform.audio,
-// platform.feedbackWait, and setOnExit for how the program ends.
+// platform.feedbackWait, platform.assistiveTechnology, and setOnExit for how
+// the program ends.
 
 #include "content/Bank.h"
 #include "content/Codes.h"

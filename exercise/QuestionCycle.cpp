@@ -125,7 +125,7 @@ void FormB::frasecompletata()
 void FormB::azzerapulsanti()
 {
     for (ExerciseModel::Step step : ExerciseModel::nounSteps) {
-        for (ColourButton *button : buttonsOf(*ExerciseModel::groupOf(step, 1)))
+        for (ColourButton *button : buttonsOf(*ExerciseModel::groupOf(step)))
             button->hide();
     }
     for (int k : ExerciseModel::variabilityCodes)

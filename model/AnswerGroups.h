@@ -41,49 +41,95 @@ struct AnswerGroup
     int first;             // the code of the first button; the others follow it
     int size;
     std::array<Answer, 5> answers;
-    int summary;                // the display label a confirmed answer writes
-    std::string_view topic;     // what that label answers
-    std::string_view question;  // said in full words: the captions abbreviate
+    int summary;               // the display label a confirmed answer writes
+    std::string_view topic;    // what that label answers
+    std::string_view question; // said in full words: the captions abbreviate
     constexpr int code(int i) const { return first + i; }
     constexpr bool holds(int c) const { return c >= first && c < first + size; }
     constexpr const Answer &answer(int c) const { return answers[static_cast<std::size_t>(c - first)]; }
 };
 
 // In the order the steps come, which is also the order of the keyboard focus.
+// clang-format off
 inline constexpr std::array<AnswerGroup, 7> answerGroups{{
-    {Step::variability, "Com", Risposta::ParteVariabile, 2,
-     {{{"PARTE VARIABILE", "Parte variabile"}, {"PARTE  INVARIABILE", "Parte invariabile"}}}, 1,
-     "Parte variabile o invariabile", "Parte variabile o parte invariabile?"},
-    {Step::partOfSpeech, "Com", Categoria::Articolo, 5,
-     {{{"Articolo", "Articolo"},
-       {"Nome", "Nome"},
-       {"Aggettivo", "Aggettivo"},
-       {"Pronome", "Pronome"},
-       {"Verbo", "Verbo"}}},
-     2, "Parte del discorso", "Articolo, nome, aggettivo, pronome o verbo?"},
-    {Step::partOfSpeech, "Com", Categoria::Avverbio, 4,
-     {{{"Avverbio  e locuzione avv.", "Avverbio  e locuzione avv."},
-       {"Preposizione  e locuzione prep.", "Preposizione  e locuzione prep."},
-       {"Congiunzione  e locuzione cong.", "Congiunzione  e locuzione cong."},
-       {"Esclamazione  e locuzione escl.", "Esclamazione  e locuzione escl."}}},
-     2, "Parte del discorso", "Avverbio, preposizione, congiunzione o esclamazione?"},
-    {Step::nounKind, "art", TipoNome::Comune, 3,
-     {{{"Comune", "Comune"}, {"Proprio", "Proprio"}, {"Collettivo", "Collettivo"}}}, 3, "Tipo di nome",
-     "Comune, proprio o collettivo?"},
-    {Step::animacy, "Masfem", Animato::Inanimato, 2,
-     {{{"Inanimato   ", "Inanimato (cosa)"}, {"Animato ", "Animato (persona)"}}}, 4, "Animato o inanimato",
-     "Inanimato o animato?"},
-    {Step::gender, "Singplu", Genere::Maschile, 2, {{{"Maschile", "Maschile"}, {"Femminile", "Femminile"}}}, 5,
-     "Genere", "Maschile o femminile?"},
-    {Step::number, "xy", Numero::Singolare, 2, {{{"Singolare", "Singolare"}, {"Plurale", "Plurale"}}}, 6, "Numero",
-     "Singolare o plurale?"},
+    {.step = Step::variability, .name = "Com", .first = Risposta::ParteVariabile, .size = 2,
+     .answers = {{{"PARTE VARIABILE", "Parte variabile"},
+                  {"PARTE  INVARIABILE", "Parte invariabile"}}},
+     .summary = 1, .topic = "Parte variabile o invariabile",
+     .question = "Parte variabile o parte invariabile?"},
+    {.step = Step::partOfSpeech, .name = "Com", .first = Categoria::Articolo, .size = 5,
+     .answers = {{{"Articolo", "Articolo"},
+                  {"Nome", "Nome"},
+                  {"Aggettivo", "Aggettivo"},
+                  {"Pronome", "Pronome"},
+                  {"Verbo", "Verbo"}}},
+     .summary = 2, .topic = "Parte del discorso",
+     .question = "Articolo, nome, aggettivo, pronome o verbo?"},
+    {.step = Step::partOfSpeech, .name = "Com", .first = Categoria::Avverbio, .size = 4,
+     .answers = {{{"Avverbio  e locuzione avv.", "Avverbio  e locuzione avv."},
+                  {"Preposizione  e locuzione prep.", "Preposizione  e locuzione prep."},
+                  {"Congiunzione  e locuzione cong.", "Congiunzione  e locuzione cong."},
+                  {"Esclamazione  e locuzione escl.", "Esclamazione  e locuzione escl."}}},
+     .summary = 2, .topic = "Parte del discorso",
+     .question = "Avverbio, preposizione, congiunzione o esclamazione?"},
+    {.step = Step::nounKind, .name = "art", .first = TipoNome::Comune, .size = 3,
+     .answers = {{{"Comune", "Comune"},
+                  {"Proprio", "Proprio"},
+                  {"Collettivo", "Collettivo"}}},
+     .summary = 3, .topic = "Tipo di nome",
+     .question = "Comune, proprio o collettivo?"},
+    {.step = Step::animacy, .name = "Masfem", .first = Animato::Inanimato, .size = 2,
+     .answers = {{{"Inanimato   ", "Inanimato (cosa)"},
+                  {"Animato ", "Animato (persona)"}}},
+     .summary = 4, .topic = "Animato o inanimato",
+     .question = "Inanimato o animato?"},
+    {.step = Step::gender, .name = "Singplu", .first = Genere::Maschile, .size = 2,
+     .answers = {{{"Maschile", "Maschile"},
+                  {"Femminile", "Femminile"}}},
+     .summary = 5, .topic = "Genere",
+     .question = "Maschile o femminile?"},
+    {.step = Step::number, .name = "xy", .first = Numero::Singolare, .size = 2,
+     .answers = {{{"Singolare", "Singolare"},
+                  {"Plurale", "Plurale"}}},
+     .summary = 6, .topic = "Numero",
+     .question = "Singolare o plurale?"},
 }};
+// clang-format on
+
+// A group's size counts its captioned answers, and no two groups of a name
+// share a code.
+constexpr bool groupsAreWhole()
+{
+    for (const AnswerGroup &g : answerGroups) {
+        for (int i = 0; i < static_cast<int>(g.answers.size()); ++i) {
+            if (g.answers[static_cast<std::size_t>(i)].caption.empty() != (i >= g.size))
+                return false;
+        }
+        for (const AnswerGroup &h : answerGroups) {
+            if (&g != &h && g.name == h.name && (g.holds(h.first) || h.holds(g.first)))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(groupsAreWhole());
 
 // The group of step that holds the button with code c; none if no group does.
 constexpr const AnswerGroup *groupOf(Step step, int c)
 {
     for (const AnswerGroup &g : answerGroups) {
         if (g.step == step && g.holds(c))
+            return &g;
+    }
+    return nullptr;
+}
+
+// The group that asks step (for the part of speech, the variable parts');
+// none for a step without buttons.
+constexpr const AnswerGroup *groupOf(Step step)
+{
+    for (const AnswerGroup &g : answerGroups) {
+        if (g.step == step)
             return &g;
     }
     return nullptr;

@@ -13,10 +13,9 @@ namespace ExerciseModel {
 
 namespace {
 
-// The groups of the table by their place in it.
-const AnswerGroup &variabilityGroup = answerGroups[0];
-const AnswerGroup &variableParts = answerGroups[1];
-const AnswerGroup &invariableParts = answerGroups[2];
+constexpr const AnswerGroup &variabilityGroup = *groupOf(Step::variability);
+constexpr const AnswerGroup &variableParts = *groupOf(Step::partOfSpeech, Categoria::Articolo);
+constexpr const AnswerGroup &invariableParts = *groupOf(Step::partOfSpeech, Categoria::Avverbio);
 
 // One row per button of the first step; its code is also its error slot.
 struct VariabilityRow
@@ -46,12 +45,6 @@ constexpr std::array<NounRow, nounSteps.size()> nounRows{{
     {Step::number, Step::variability, nullptr},
 }};
 
-const AnswerGroup *groupAsking(Step step)
-{
-    const auto found = std::ranges::find(answerGroups, step, &AnswerGroup::step);
-    return found == answerGroups.end() ? nullptr : &*found;
-}
-
 QString wordAt(const Modulo1 &s, int p)
 {
     return s.bank.parola[s.numfrase][p].value_or(QString()).trimmed();
@@ -78,8 +71,7 @@ Outcome right(const char *feedback, const AnswerGroup &group, int code)
     o.answered = &group;
     o.summary = group.summary;
     const std::string_view text = group.answer(code).confirmed;
-    o.summaryText = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    o.news.confirmed = o.summaryText;
+    o.news.confirmed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     o.news.topic = QString::fromUtf8(group.topic.data(), static_cast<qsizetype>(group.topic.size()));
     return o;
 }
@@ -133,7 +125,7 @@ Outcome partOfSpeech(const Modulo1 &s, int index)
     Outcome o = right("bravo!", *pressed, index);
     if (index == Categoria::Nome) {
         o.next = Step::nounKind;
-        o.offered = groupAsking(Step::nounKind);
+        o.offered = groupOf(Step::nounKind);
         o.tipoerrore = s.soluzione;
         o.soluzione = s.bank.tiponome[s.numfrase][s.posizione].value_or(0);
     } else {
@@ -145,7 +137,7 @@ Outcome partOfSpeech(const Modulo1 &s, int index)
 
 Outcome noun(const Modulo1 &s, const NounRow &row, int index)
 {
-    const AnswerGroup &group = *groupAsking(row.step);
+    const AnswerGroup &group = *groupOf(row.step);
     if (!group.holds(index))
         return {};
     if (index != s.soluzione)
@@ -153,7 +145,7 @@ Outcome noun(const Modulo1 &s, const NounRow &row, int index)
     Outcome o = right("bravo!", group, index);
     if (row.expected) {
         o.next = row.next;
-        o.offered = groupAsking(row.next);
+        o.offered = groupOf(row.next);
         o.soluzione = (s.bank.*row.expected)[s.numfrase][s.posizione].value_or(0);
     } else {
         finishWord(s, o, s.nounsOnly());

@@ -59,8 +59,7 @@ struct Outcome
     // before the answer is counted, its summary after; every other answer
     // is counted first and shown after.
     bool countLast = false;
-    int summary = 0; // display label a right answer writes, 0 none
-    QString summaryText;
+    int summary = 0;               // display label a right answer writes, 0 none; its text is news.confirmed
     std::optional<int> soluzione;  // the code the next step expects, where this step sets it
     std::optional<int> tipoerrore; // the slot the noun steps charge, where this step sets it
     WordEnd wordEnd = WordEnd::none;

@@ -23,8 +23,8 @@
 #include <utility>
 
 // Closes every grade screen as soon as it is shown, through its "PROSEGUI",
-// and remembers what it showed: the grade screen opens modally from inside an
-// answer handler, and a test has to press its button from a timer.
+// and remembers what it showed: the grade screen opens in the middle of an
+// answer and waits for the pupil, so a test presses its button from a timer.
 class GradeScreenCloser : public QObject
 {
 public:
