@@ -9,7 +9,10 @@
 //   pausa <ms>      lets the cue sound for a while
 //
 // Output, one line per call: "<command> <cue> <microseconds in the call>
-// <steady clock at the call, microseconds>"; at the end, what the player
+// <steady clock at the call, microseconds>", where the time in the call
+// leaves out any time that the calling thread, ready to run, waited for a
+// processor (as Linux counts it): the call's own work and waiting, whatever
+// else keeps the machine busy. At the end, what the player
 // did with the calls, in order: "ferma <steady clock>" where it stopped the
 // cue that may have been playing, "avvia <cue> <steady clock>" where it asked
 // the sound library to play a file, "chiuso <steady clock>" where it had let
@@ -23,6 +26,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -44,6 +48,18 @@ long long microsecondsOf(std::chrono::steady_clock::time_point moment)
 {
     using namespace std::chrono;
     return duration_cast<microseconds>(moment.time_since_epoch()).count();
+}
+
+// How long this thread has waited, ready to run, for a processor so far;
+// zero where the system does not tell.
+std::chrono::nanoseconds waitedForProcessor()
+{
+    std::ifstream schedstat("/proc/thread-self/schedstat");
+    long long running = 0;
+    long long waiting = 0;
+    if (!(schedstat >> running >> waiting))
+        return {};
+    return std::chrono::nanoseconds(waiting);
 }
 
 // The most memory the process has held at once, as the kernel counts it.
@@ -116,6 +132,7 @@ int main(int argc, char *argv[])
         std::string cue = "esatto";
         if (command == "suona")
             std::cin >> cue;
+        const auto waitedBefore = waitedForProcessor();
         const auto start = std::chrono::steady_clock::now();
         if (command == "suona")
             audio.suona(QString::fromStdString(cue));
@@ -123,7 +140,10 @@ int main(int argc, char *argv[])
             audio.suonaesatto(QStringLiteral("esatto"));
         else
             return 2;
-        std::cout << command << ' ' << cue << ' ' << microsecondsSince(start) << ' ' << microsecondsOf(start)
+        const long long inCall = microsecondsSince(start);
+        const long long waited =
+            std::chrono::duration_cast<std::chrono::microseconds>(waitedForProcessor() - waitedBefore).count();
+        std::cout << command << ' ' << cue << ' ' << std::max(0LL, inCall - waited) << ' ' << microsecondsOf(start)
                   << std::endl;
     }
     const auto start = std::chrono::steady_clock::now();

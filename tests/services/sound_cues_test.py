@@ -30,7 +30,9 @@ import sound_servers  # noqa: E402
 RATE = 44100
 WINDOW = RATE // 100          # 10 ms
 SILENCE_DB = -50.0            # a window quieter than this is silence
-CALL_LIMIT_US = 50_000        # "returns at once": far below any cue's length
+# "Returns at once": far below any cue's length. The driver counts a call's
+# own time, without any wait for a processor on a busy machine.
+CALL_LIMIT_US = 50_000
 CUES = ["esatto", "esatto2", "esatto3", "esatto4", "esatto5",
         "sbagliato1", "rumorevia", "premivia", "conga", "congafine"]
 SKIP = 77
@@ -204,6 +206,11 @@ class Driver:
         self.process = subprocess.Popen(args, env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         text=True)
 
+    def pause(self, ms):
+        """Lets the driver sleep; its next call comes after."""
+        self.process.stdin.write(f"pausa {ms}\n")
+        self.process.stdin.flush()
+
     def call(self, line):
         """Sends a suona/esatto line; returns (microseconds in the call, steady clock at the call)."""
         self.process.stdin.write(line + "\n")
@@ -318,13 +325,17 @@ def a_frozen_server_never_holds_the_caller(server, driver_program):
         started = time.monotonic()
         driver = Driver(driver_program, server.env)
         calls = [driver.call(line)[0] for line in ("suona conga", "esatto", "suona congafine")]
+        # Time for the sound thread to be inside the frozen server at exit.
+        driver.pause(300)
         closing, code = driver.close()
         total = time.monotonic() - started
     finally:
         server.thaw()
     check(max(calls) < CALL_LIMIT_US, f"frozen server: every call returns at once (longest {max(calls)} us)")
+    left = not any(kind == "chiuso" for kind, _, _ in driver.marks)
     check(closing is not None and closing < 1_000_000 and code == 0,
-          f"frozen server: the player lets go at exit ({closing} us), the program ends normally ({code})")
+          f"frozen server: the player lets go at exit ({closing} us, its sound thread "
+          f"{'left behind' if left else 'closed'}), the program ends normally ({code})")
     print(f"      frozen server: the whole run took {total:.2f} s")
 
 
