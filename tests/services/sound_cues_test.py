@@ -385,6 +385,9 @@ def a_restarted_server_is_heard_again(server, driver_program, work, folder):
                     time.sleep(length + 0.5)
                 heard.append(sum(rec.envelope) / expected)
                 slow.append(in_call)
+                if not 0.9 <= heard[-1] <= 1.15:
+                    runs = [(first / 100, last / 100) for first, last in segments(rec.envelope, 5)]
+                    print(f"      restart {restart}: sound at {runs} s of the {len(rec.envelope) / 100} s recorded")
             else:
                 os.unlink(link)
                 server.restart()
