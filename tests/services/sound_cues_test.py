@@ -363,7 +363,9 @@ def a_restarted_server_is_heard_again(server, driver_program, work, folder):
     takes the player back to it: the program's own way to the server is a
     link that the test takes away, while the card reaches the server by its
     socket. Closing the card under a cue that is still playing is what once
-    crashed the program."""
+    crashed the program. That next one is a missing file, which only stops
+    what plays: should the player reach it late, after the next restart, it
+    is still silent in the recording of the cue that is measured."""
     length = sox_duration(os.path.join(folder, "esatto2.wav"))
     expected = sum(wav_envelope(os.path.join(folder, "esatto2.wav"), work))
     link = os.path.join(work, "server-link")
@@ -394,7 +396,7 @@ def a_restarted_server_is_heard_again(server, driver_program, work, folder):
                 driver.call("suona conga")
                 time.sleep(0.15)
                 os.symlink(server.socket(), link)
-                driver.call("suona esatto2")
+                driver.call("suona mancante")
                 time.sleep(0.05)
         except (BrokenPipeError, IndexError, ValueError):
             alive = False
