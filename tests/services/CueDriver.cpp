@@ -13,9 +13,10 @@
 // leaves out any time that the calling thread, ready to run, waited for a
 // processor (as Linux counts it): the call's own work and waiting, whatever
 // else keeps the machine busy. At the end, what the player
-// did with the calls, in order: "ferma <steady clock>" where it stopped the
-// cue that may have been playing, "avvia <cue> <steady clock>" where it asked
-// the sound library to play a file, "chiuso <steady clock>" where it had let
+// did with the calls, in order: "ferma <steady clock> <waited>" where it
+// stopped the cue that may have been playing, "avvia <cue> <steady clock>
+// <waited>" where it asked the sound library to play a file (waited: how long
+// the sound thread had waited for a processor so far, microseconds), "chiuso <steady clock>" where it had let
 // go of the sound server or card; and last "fine <microseconds spent closing
 // the player> <peak resident memory, kB>".
 #include "services/Audio.h"
@@ -82,13 +83,13 @@ public:
     void stopping(std::chrono::steady_clock::time_point moment) override
     {
         std::lock_guard lock(m_mutex);
-        m_lines << "ferma " << microsecondsOf(moment) << '\n';
+        m_lines << "ferma " << microsecondsOf(moment) << ' ' << waited() << '\n';
     }
     void starting(const QString &path, std::chrono::steady_clock::time_point moment) override
     {
         std::lock_guard lock(m_mutex);
-        m_lines << "avvia " << QFileInfo(path).completeBaseName().toStdString() << ' ' << microsecondsOf(moment)
-                << '\n';
+        m_lines << "avvia " << QFileInfo(path).completeBaseName().toStdString() << ' ' << microsecondsOf(moment) << ' '
+                << waited() << '\n';
     }
     void closed(std::chrono::steady_clock::time_point moment) override
     {
@@ -102,6 +103,11 @@ public:
     }
 
 private:
+    static long long waited()
+    {
+        return std::chrono::duration_cast<std::chrono::microseconds>(waitedForProcessor()).count();
+    }
+
     std::mutex m_mutex;
     std::ostringstream m_lines;
 };

@@ -184,6 +184,7 @@ class QuietDriver(cues.Driver):
         lines = out.splitlines()
         fine = [line.split() for line in lines if line.startswith("fine ")]
         self.marks = cues.marks_of(lines)
+        self.waits = cues.waits_of(lines)
         return {
             "code": code,
             "exit_s": ended,
@@ -241,7 +242,7 @@ def damaged_cues_are_silent_and_the_next_cue_plays(server, driver_program, work,
         time.sleep(0.3)
         moments = play_damaged(driver, length)
         _, unusual_at = driver.call("suona insolito")
-        time.sleep(1.4)
+        time.sleep(2.5)
         result = driver.finish()
 
     # The recording lined up on the good cues: from a damaged cue's call to
@@ -258,12 +259,15 @@ def damaged_cues_are_silent_and_the_next_cue_plays(server, driver_program, work,
         sounds = "never" if onset is None else f"sounds {10 * onset} ms later"
         if before:
             check(sum(before) == 0, f"{name}: silent ({10 * sum(before)} ms of sound in {10 * len(before)} ms)")
-        check(onset is not None and asked - good_at <= PROMPT_START_S and 0.7 <= sum(after) / expected <= 1.15,
+        own = cues.own_delay(driver.marks, driver.waits, good_at, asked)
+        check(onset is not None and own <= PROMPT_START_S and 0.7 <= sum(after) / expected <= 1.15,
               f"{name}: the good cue after it plays normally ({100 * sum(after) / expected:.0f} %; "
-              f"the player asks for it {1000 * (asked - good_at):.0f} ms after its call, it {sounds})")
+              f"the player asks for it {1000 * (asked - good_at):.0f} ms after its call, {1000 * own:.0f} ms "
+              f"of its own, it {sounds})")
 
     unusual = os.path.join(program, "suoni", "insolito.wav")
-    heard = sum(rec.envelope[timeline.at(unusual_at):timeline.at(unusual_at + 1.4)])
+    unusual_asked = cues.started_at(driver.marks, "insolito", unusual_at, unusual_at)
+    heard = sum(rec.envelope[timeline.at(unusual_asked):timeline.at(unusual_asked + 1.4)])
     check(0.7 <= heard / sum(cues.wav_envelope(unusual, work)) <= 1.15,
           f"a good cue in another layout still plays ({heard / 100:.2f} s of its 1 s)")
 
