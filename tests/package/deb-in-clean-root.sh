@@ -124,8 +124,9 @@ unmount_last() {
 step_start=$SECONDS
 step() { echo "[$((SECONDS - step_start)) s] $*"; }
 
-# What the outside steps may take in all: CTest stops the test at 1500 s.
-outside_deadline=$((SECONDS + 1380))
+# What the outside steps may take in all: CTest stops the test at 1500 s, and
+# the waits for the program's window and sound after them take up to 250 s.
+outside_deadline=$((SECONDS + 1200))
 # Failures of a download that a second try mostly mends.
 mirror_hiccup='Failed to fetch|Could not connect|Could not resolve|Temporary failure resolving|Connection timed out|Connection failed|Hash Sum mismatch|File has unexpected size|Couldn.t download|Failed getting release file|Unable to fetch some archives'
 
