@@ -18,7 +18,8 @@ namespace {
 // Qt warns about each platform it fails to start before its final fatal
 // message, so the messages of the platform's start are held until it is known
 // whether it started: printed if it did, dropped for the plain line if not.
-struct HeldMessage {
+struct HeldMessage
+{
     QtMsgType type;
     const char *file;
     int line;
