@@ -38,9 +38,11 @@ public:
         if (m_fitting || !parentWidget())
             return;
         m_fitting = true;
+        // Only the labels whose caption, font or alignment changed: the
+        // others keep the fit they have. One hidden is fitted when it is
+        // shown, at the size it is shown in.
         for (CaptionLabel *label : parentWidget()->findChildren<CaptionLabel *>(Qt::FindDirectChildrenOnly)) {
-            // One hidden is fitted when it is shown, at the size it is shown in.
-            if (!label->isHidden())
+            if (!label->isHidden() && label->captionChanged())
                 label->fitToCaption();
         }
         m_fitting = false;
@@ -105,9 +107,17 @@ void CaptionLabel::fitLater()
         Qt::QueuedConnection);
 }
 
+bool CaptionLabel::captionChanged() const
+{
+    return text() != m_fittedText || font() != m_fittedFont || alignment() != m_fittedAlignment;
+}
+
 void CaptionLabel::fitToCaption()
 {
     m_fitPending = false;
+    m_fittedText = text();
+    m_fittedFont = font();
+    m_fittedAlignment = alignment();
     const QRect current = geometry();
     // Placed from outside since this label last placed itself: that is its box now.
     if (current != m_placed || m_box.isNull())

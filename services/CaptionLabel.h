@@ -46,6 +46,7 @@ protected:
 private:
     friend class CaptionFitting;
 
+    bool captionChanged() const;
     void fitToCaption();
     void fitLater();
     QRect fitted(const QRect &box);
@@ -55,6 +56,10 @@ private:
     QRect m_box;    // the box given from outside
     QRect m_placed; // the geometry this label gave itself last
     bool m_fitPending = false;
+    // What the label was last fitted for.
+    QString m_fittedText;
+    QFont m_fittedFont;
+    Qt::Alignment m_fittedAlignment;
     // The last wrapped measure, so that relayouts with the same caption, font
     // and width do not lay the text out again.
     QString m_measuredText;

@@ -111,10 +111,13 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("points");
         // As the designed captions meet buttons on screens of several sizes.
-        QTest::newRow("two words, wide enough for one line") << QStringLiteral("PARTE VARIABILE") << QSize(300, 250) << 14.25;
-        QTest::newRow("two words that just do not fit") << QStringLiteral("PARTE VARIABILE") << QSize(180, 250) << 14.25;
+        QTest::newRow("two words, wide enough for one line")
+            << QStringLiteral("PARTE VARIABILE") << QSize(300, 250) << 14.25;
+        QTest::newRow("two words that just do not fit")
+            << QStringLiteral("PARTE VARIABILE") << QSize(180, 250) << 14.25;
         QTest::newRow("wrapped onto two lines") << QStringLiteral("analisi completa") << QSize(300, 90) << 24.0;
-        QTest::newRow("too large even when wrapped") << QStringLiteral("Preposizione  e locuzione prep.") << QSize(90, 36) << 14.25;
+        QTest::newRow("too large even when wrapped")
+            << QStringLiteral("Preposizione  e locuzione prep.") << QSize(90, 36) << 14.25;
     }
 
     void captionKeepsAMarginInsideTheFocusMark()
@@ -130,14 +133,13 @@ private slots:
         const QRect insideMark = FocusMark::room(button.rect());
         const QRect ink = inkOf(image, insideMark.adjusted(-1, -1, 1, 1));
         QVERIFY(!ink.isNull());
-        QVERIFY2(insideMark.adjusted(2, 2, -2, -2).contains(ink),
-                 qPrintable(QStringLiteral("ink %1,%2 %3x%4 in %5x%6")
-                                .arg(ink.x())
-                                .arg(ink.y())
-                                .arg(ink.width())
-                                .arg(ink.height())
-                                .arg(size.width())
-                                .arg(size.height())));
+        QVERIFY2(insideMark.adjusted(2, 2, -2, -2).contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4 in %5x%6")
+                                                                                 .arg(ink.x())
+                                                                                 .arg(ink.y())
+                                                                                 .arg(ink.width())
+                                                                                 .arg(ink.height())
+                                                                                 .arg(size.width())
+                                                                                 .arg(size.height())));
     }
 
     // The pointer passing over a button and the focus arriving from the

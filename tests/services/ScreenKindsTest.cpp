@@ -32,6 +32,19 @@ int changedPixels(const QImage &a, const QImage &b)
     return changed;
 }
 
+// A caption label that counts how often it is measured.
+class MeasuredLabel : public CaptionLabel
+{
+public:
+    using CaptionLabel::CaptionLabel;
+    mutable int measures = 0;
+    QSize sizeHint() const override
+    {
+        ++measures;
+        return CaptionLabel::sizeHint();
+    }
+};
+
 } // namespace
 
 class ScreenKindsTest : public QObject
@@ -139,6 +152,27 @@ private slots:
 
     // The frame's line runs behind a caption it holds, and along the edge
     // where its container cuts it.
+    // A new caption re-fits its own label, not the others of its container
+    // (the status bar holds eight).
+    void newCaptionFitsThatLabelAlone()
+    {
+        QWidget window;
+        window.resize(300, 100);
+        auto *clock = new MeasuredLabel(LabelFit::Caption, &window);
+        auto *count = new MeasuredLabel(LabelFit::Caption, &window);
+        clock->setText(QStringLiteral("0"));
+        count->setText(QStringLiteral("_"));
+        count->move(100, 0);
+        window.show();
+        QApplication::processEvents();
+        clock->measures = 0;
+        count->measures = 0;
+        clock->setText(QStringLiteral("1000"));
+        QVERIFY(clock->measures > 0);
+        QCOMPARE(count->measures, 0);
+        QCOMPARE(clock->size(), clock->sizeHint());
+    }
+
     void frameLineRunsBehindItsCaptionsAndAlongTheCut()
     {
         QWidget window;
