@@ -3,6 +3,8 @@
 
 #include "services/CaptionLabel.h"
 
+#include "services/CaptionFrame.h"
+
 #include <QFontInfo>
 #include <QLayout>
 #include <QMouseEvent>
@@ -85,6 +87,22 @@ QRect keptInside(QRect r, const QSize &area)
     return r;
 }
 
+// Between a frame's caption and its lower line: moved down off the caption,
+// up off the line, and drawn in a smaller font where the font it was given is
+// taller than the room (a small screen, a large font setting).
+QRect keptBetweenLines(QRect r, const QRect &held, const QString &caption, QFont &drawn)
+{
+    if (r.height() > held.height() && held.height() > 0 && !caption.isEmpty()) {
+        QFont smaller = drawn;
+        smaller.setPointSizeF(drawn.pointSizeF() * held.height() / r.height());
+        const QSize need = QFontMetrics(smaller).size(Qt::TextSingleLine, caption);
+        drawn = smaller;
+        r.setSize({std::min(r.width(), need.width()), std::min(held.height(), need.height())});
+    }
+    r.moveTop(std::clamp(r.top(), held.top(), std::max(held.top(), held.bottom() + 1 - r.height())));
+    return r;
+}
+
 } // namespace
 
 CaptionLabel::CaptionLabel(LabelFit fit, QWidget *parent) : QLabel(parent), m_fit(fit)
@@ -107,6 +125,12 @@ void CaptionLabel::fitLater()
         Qt::QueuedConnection);
 }
 
+QRect CaptionLabel::box() const
+{
+    // Placed from outside since this label last placed itself: that is its box now.
+    return geometry() != m_placed || m_box.isNull() ? geometry() : m_box;
+}
+
 bool CaptionLabel::captionChanged() const
 {
     return text() != m_fittedText || font() != m_fittedFont || alignment() != m_fittedAlignment;
@@ -119,12 +143,14 @@ void CaptionLabel::fitToCaption()
     m_fittedFont = font();
     m_fittedAlignment = alignment();
     const QRect current = geometry();
-    // Placed from outside since this label last placed itself: that is its box now.
-    if (current != m_placed || m_box.isNull())
-        m_box = current;
+    m_box = box();
     QRect wanted = fitted(m_box);
+    m_drawnFont = font();
     if (const QWidget *container = parentWidget())
         wanted = keptInside(wanted, container->size());
+    const auto *frame = qobject_cast<const CaptionFrame *>(parentWidget());
+    if (frame && (m_fit == LabelFit::Caption || m_fit == LabelFit::CentredCaption))
+        wanted = keptBetweenLines(wanted, frame->heldArea(), text(), m_drawnFont);
     m_placed = wanted;
     if (wanted != current)
         setGeometry(wanted);
@@ -196,6 +222,13 @@ int CaptionLabel::syntheticWeight() const
 
 void CaptionLabel::paintEvent(QPaintEvent *event)
 {
+    if (m_drawnFont != font()) {
+        QPainter painter(this);
+        painter.setFont(m_drawnFont);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(rect(), int(alignment()), text());
+        return;
+    }
     const int missing = syntheticWeight();
     if (missing < 100) {
         QLabel::paintEvent(event);

@@ -173,6 +173,45 @@ private slots:
         QCOMPARE(clock->size(), clock->sizeHint());
     }
 
+    void counterStaysBetweenTheFramesCaptionAndLine_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::newRow("room enough, the designed font") << 12.0;
+        QTest::newRow("a font too tall for the box (a small screen, a large font setting)") << 30.0;
+    }
+
+    // The digits of a counter are placed off the frame's caption and off its
+    // lower line, which runs whole beneath them.
+    void counterStaysBetweenTheFramesCaptionAndLine()
+    {
+        QFETCH(double, points);
+        QWidget window;
+        window.resize(300, 100);
+        auto *frame = new CaptionFrame(QStringLiteral("risposte"), &window);
+        frame->setFont(designFont(DesignFamily::Arial, 9.75, 700));
+        frame->setGeometry(10, 10, 120, 50);
+        auto *count = new CaptionLabel(LabelFit::Caption, frame);
+        count->setFont(designFont(DesignFamily::Arial, points, 700));
+        count->setText(QStringLiteral("17"));
+        count->move(40, 6); // over the caption, as the design places it
+        window.show();
+        QApplication::processEvents();
+        const QRect held = frame->heldArea();
+        QVERIFY2(held.contains(count->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(count->x())
+                                                                  .arg(count->y())
+                                                                  .arg(count->width())
+                                                                  .arg(count->height())));
+        QCOMPARE(count->x(), 40);
+        const QImage drawn = frame->grab().toImage();
+        const int under = count->geometry().center().x();
+        QVERIFY(drawn.pixelColor(under, frame->height() - 2).lightness() < 200);   // the dark line
+        QCOMPARE(drawn.pixelColor(under, frame->height() - 1), QColor(Qt::white)); // and the light one
+        // The digits are drawn: dark ink inside the label.
+        QVERIFY(drawn.copy(count->geometry()).pixelColor(count->width() / 2, count->height() / 2).lightness() < 100
+                || drawn.copy(count->geometry()).pixelColor(count->width() / 4, count->height() / 2).lightness() < 100);
+    }
+
     void frameLineRunsBehindItsCaptionsAndAlongTheCut()
     {
         QWidget window;
