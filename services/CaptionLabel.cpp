@@ -4,6 +4,7 @@
 #include "services/CaptionLabel.h"
 
 #include "services/CaptionFrame.h"
+#include "services/RectangleOutline.h"
 
 #include <QFontInfo>
 #include <QLayout>
@@ -103,6 +104,22 @@ QRect keptBetweenLines(QRect r, const QRect &held, const QString &caption, QFont
     return r;
 }
 
+// A caption over the inside of a thick outline (the grade screen's) is read
+// clear of the line: moved in off it, never out past the top or left.
+QRect keptOffOutlines(QRect r, const QWidget &container)
+{
+    for (const RectangleOutline *outline : container.findChildren<RectangleOutline *>(Qt::FindDirectChildrenOnly)) {
+        const QRect inner = outline->interior();
+        if (!inner.contains(r.center()))
+            continue;
+        r.moveRight(std::min(r.right(), inner.right()));
+        r.moveBottom(std::min(r.bottom(), inner.bottom()));
+        r.moveLeft(std::max(r.left(), inner.left()));
+        r.moveTop(std::max(r.top(), inner.top()));
+    }
+    return r;
+}
+
 } // namespace
 
 CaptionLabel::CaptionLabel(LabelFit fit, QWidget *parent) : QLabel(parent), m_fit(fit)
@@ -147,7 +164,7 @@ void CaptionLabel::fitToCaption()
     QRect wanted = fitted(m_box);
     m_drawnFont = font();
     if (const QWidget *container = parentWidget())
-        wanted = keptInside(wanted, container->size());
+        wanted = keptInside(keptOffOutlines(wanted, *container), container->size());
     const auto *frame = qobject_cast<const CaptionFrame *>(parentWidget());
     if (frame && (m_fit == LabelFit::Caption || m_fit == LabelFit::CentredCaption))
         wanted = keptBetweenLines(wanted, frame->heldArea(), text(), m_drawnFont);

@@ -19,7 +19,8 @@ class CaptionFitting;
 // one relayout are measured once, with the new font. A hidden label is fitted
 // when it is shown, at the size it is shown in. A label sized to its caption
 // inside a captioned frame stays between the frame's caption and its lower
-// line, drawn smaller where there is not room enough for its font.
+// line, drawn smaller where there is not room enough for its font; one over
+// the inside of a thick outline stays clear of the outline's line.
 //
 // The container must have no layout of its own: the label installs the one
 // that tells it of its changes (the screens place their controls by hand).

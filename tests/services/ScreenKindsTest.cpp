@@ -8,6 +8,7 @@
 #include "services/CaptionLabel.h"
 #include "services/ColourButton.h"
 #include "services/ControlBuilder.h"
+#include "services/RectangleOutline.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -210,6 +211,22 @@ private slots:
         // The digits are drawn: dark ink inside the label.
         QVERIFY(drawn.copy(count->geometry()).pixelColor(count->width() / 2, count->height() / 2).lightness() < 100
                 || drawn.copy(count->geometry()).pixelColor(count->width() / 4, count->height() / 2).lightness() < 100);
+    }
+
+    // A caption placed half over a thick outline's line, as the grade
+    // screen's first line is, is read clear of it.
+    void captionOverAnOutlineStaysClearOfItsLine()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto *outline = new RectangleOutline(QRect(3, 15, 280, 170), Qt::blue, 10, &window);
+        auto *line = new CaptionLabel(LabelFit::Caption, &window);
+        line->setText(QStringLiteral("livello raggiunto"));
+        line->move(60, 16);
+        window.show();
+        QApplication::processEvents();
+        QVERIFY(outline->interior().contains(line->geometry()));
+        QCOMPARE(line->x(), 60);
     }
 
     void frameLineRunsBehindItsCaptionsAndAlongTheCut()
