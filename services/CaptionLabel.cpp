@@ -126,6 +126,12 @@ CaptionLabel::CaptionLabel(LabelFit fit, QWidget *parent) : QLabel(parent), m_fi
 {
     setWordWrap(fit == LabelFit::Wrapped);
     CaptionFitting::installOn(parent);
+    // Inside a frame nothing lies behind a caption but the frame's plain
+    // face (its line stays clear of what it holds): the label paints that
+    // face itself, so that a new caption (the clock's tick) repaints the
+    // label alone, not the frame behind it.
+    if (qobject_cast<CaptionFrame *>(parent))
+        setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CaptionLabel::fitLater()
@@ -239,6 +245,8 @@ int CaptionLabel::syntheticWeight() const
 
 void CaptionLabel::paintEvent(QPaintEvent *event)
 {
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && !autoFillBackground())
+        QPainter(this).fillRect(rect(), parentWidget()->palette().color(QPalette::Window));
     if (m_drawnFont != font()) {
         QPainter painter(this);
         painter.setFont(m_drawnFont);

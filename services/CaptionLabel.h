@@ -20,7 +20,9 @@ class CaptionFitting;
 // when it is shown, at the size it is shown in. A label sized to its caption
 // inside a captioned frame stays between the frame's caption and its lower
 // line, drawn smaller where there is not room enough for its font; one over
-// the inside of a thick outline stays clear of the outline's line.
+// the inside of a thick outline stays clear of the outline's line. Inside a
+// frame it paints the frame's face behind its caption itself, so that a new
+// caption repaints the label alone.
 //
 // The container must have no layout of its own: the label installs the one
 // that tells it of its changes (the screens place their controls by hand).

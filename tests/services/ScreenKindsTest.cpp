@@ -46,6 +46,20 @@ public:
     }
 };
 
+class CountedFrame : public CaptionFrame
+{
+public:
+    using CaptionFrame::CaptionFrame;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        ++paints;
+        CaptionFrame::paintEvent(event);
+    }
+};
+
 } // namespace
 
 class ScreenKindsTest : public QObject
@@ -211,6 +225,30 @@ private slots:
         // The digits are drawn: dark ink inside the label.
         QVERIFY(drawn.copy(count->geometry()).pixelColor(count->width() / 2, count->height() / 2).lightness() < 100
                 || drawn.copy(count->geometry()).pixelColor(count->width() / 4, count->height() / 2).lightness() < 100);
+    }
+
+    // The clock's tick repaints the clock, not the status bar behind it, and
+    // the clock still shows the bar's face around its digits.
+    void newCaptionInAFrameRepaintsTheLabelAlone()
+    {
+        QWidget window;
+        window.resize(300, 100);
+        auto *bar = new CountedFrame(QString(), &window);
+        QPalette blue = bar->palette();
+        blue.setColor(QPalette::Window, Qt::blue);
+        bar->setPalette(blue);
+        bar->setGeometry(0, 0, 300, 60);
+        auto *clock = new CaptionLabel(LabelFit::Caption, bar);
+        clock->setText(QStringLiteral("9"));
+        clock->move(40, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        bar->paints = 0;
+        clock->setText(QStringLiteral("8"));
+        QApplication::processEvents();
+        QCOMPARE(bar->paints, 0);
+        QCOMPARE(window.grab().toImage().pixelColor(clock->geometry().topLeft()), QColor(Qt::blue));
     }
 
     // A caption placed half over a thick outline's line, as the grade
