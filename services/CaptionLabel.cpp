@@ -169,11 +169,12 @@ void CaptionLabel::fitToCaption()
     m_box = box();
     QRect wanted = fitted(m_box);
     m_drawnFont = font();
+    const auto *frame = qobject_cast<const CaptionFrame *>(parentWidget());
+    if (frame && !frame->heldArea().isEmpty() && (m_fit == LabelFit::Caption || m_fit == LabelFit::CentredCaption))
+        wanted = keptBetweenLines(wanted, frame->heldArea(), text(), m_drawnFont);
+    // Last, whatever else moved it: never past the edges of its container.
     if (const QWidget *container = parentWidget())
         wanted = keptInside(keptOffOutlines(wanted, *container), container->size());
-    const auto *frame = qobject_cast<const CaptionFrame *>(parentWidget());
-    if (frame && (m_fit == LabelFit::Caption || m_fit == LabelFit::CentredCaption))
-        wanted = keptBetweenLines(wanted, frame->heldArea(), text(), m_drawnFont);
     m_placed = wanted;
     if (wanted != current)
         setGeometry(wanted);
