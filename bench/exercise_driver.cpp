@@ -8,7 +8,12 @@
 //                  with the clock ticking;
 //   --mode bare-clicks  the baseline's bare window with --labels and
 //                  --buttons, shown maximized like the screen: time of a
-//                  mouse click on its first button;
+//                  mouse click on its first button, then of re-placing and
+//                  re-sizing the fonts of all its controls;
+//   --mode floor   the answer floor (AnswerFloor): --trials right answers
+//                  with a one-second wait, spaced --gap-ms apart, CPU of all
+//                  threads from each click to the end of its gap, as the
+//                  whole answers of --mode cue are measured;
 //   --mode cue     real platform: --trials right answers, each with the real
 //                  feedback wait and real sound, spaced --gap-ms apart so that
 //                  every cue starts in silence; reports the click times, the
@@ -21,6 +26,7 @@
 //                  and after all of them.
 // Figures go to standard output as "@name values" lines.
 
+#include "AnswerFloor.h"
 #include "BareWindow.h"
 #include "LoggingCuePlayer.h"
 #include "ScriptedPupil.h"
@@ -51,6 +57,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -184,6 +191,36 @@ void timeRelayout(FormB &screen, Ridimschermo &registered, int rounds)
     QCoreApplication::processEvents();
 }
 
+// Re-places every control of a bare window and gives it its font again for
+// a window size that changes at each round, as the scaling service does for
+// the screen's registered controls.
+void timeBareRelayout(QWidget &window, int rounds)
+{
+    struct Placed
+    {
+        QWidget *widget;
+        QRect design;
+        double points;
+    };
+    std::vector<Placed> placed;
+    for (QWidget *child : window.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        placed.push_back({child, child->geometry(), child->font().pointSizeF()});
+    for (int i = 0; i < rounds; ++i) {
+        const double f = i % 2 ? 1.0 : 1366.0 / 1920.0;
+        const double fy = i % 2 ? 1.0 : 768.0 / 1080.0;
+        const std::int64_t start = monotonicNs();
+        for (const Placed &p : placed) {
+            p.widget->setGeometry(int(p.design.x() * f), int(p.design.y() * fy), int(p.design.width() * f),
+                                  int(p.design.height() * fy));
+            QFont font = p.widget->font();
+            font.setPointSizeF(p.points * fy);
+            p.widget->setFont(font);
+        }
+        report(QStringLiteral("relayout.us"), elapsedUs(start));
+        QCoreApplication::processEvents();
+    }
+}
+
 // The real platform of the program, with the cue player watched.
 struct WatchedPlatform
 {
@@ -237,6 +274,26 @@ int main(int argc, char *argv[])
             report(QStringLiteral("click.us"), elapsedUs(start));
             QCoreApplication::processEvents();
         }
+        timeBareRelayout(bare, parser.value(QStringLiteral("rounds")).toInt());
+        return 0;
+    }
+
+    if (mode == QLatin1String("floor")) {
+        AnswerFloor floor(1000);
+        floor.setWindowState(Qt::WindowMaximized);
+        showFilling(floor);
+        report(QStringLiteral("floor-controls"), double(floor.controlCount()));
+        const int gapMs = parser.value(QStringLiteral("gap-ms")).toInt();
+        runFor(gapMs);
+        CpuIntervals answers;
+        for (int trial = 0; trial < parser.value(QStringLiteral("trials")).toInt(); ++trial) {
+            const CpuReading before = readCpu();
+            press(floor.nextButton());
+            runFor(gapMs);
+            answers.add(before, readCpu());
+        }
+        answers.report(QStringLiteral("floor"));
+        report(QStringLiteral("floor.count"), parser.value(QStringLiteral("trials")).toDouble());
         return 0;
     }
 

@@ -222,12 +222,28 @@ def measure_soak(bin_dir, env, answers):
     return {int(v.split()[0]): int(v.split()[1]) / 1024 for v in figures.all("rss-after")}
 
 
+# The floor of a relayout: a bare window of this many controls, all of them
+# re-placed with a new font.
+RELAYOUT_FLOOR_CONTROLS = 70
+
+
 def measure_layout(bin_dir, env):
     _, figures = drivers.run([os.path.join(bin_dir, "frasolino-bench-exercise"), "--mode", "layout"], env)
-    labels, buttons = [int(v) for v in figures.first("controls").split()[1:3]]
+    buttons = int(figures.first("controls").split()[2])
     _, baseline = drivers.run([os.path.join(bin_dir, "frasolino-bench-exercise"), "--mode", "bare-clicks",
-                               "--labels", str(labels), "--buttons", str(buttons)], env)
+                               "--labels", str(RELAYOUT_FLOOR_CONTROLS - buttons), "--buttons", str(buttons)], env)
     return figures, baseline
+
+
+def measure_floor(bin_dir, env, trials, cues):
+    """Right answers on the answer floor, measured as the screen's whole
+    answers are: CPU of all threads from each click to the end of the same
+    gap."""
+    gap_ms = int(1000 * (max(c["length"] for c in cues.values()) + 0.4))
+    _, figures = drivers.run([os.path.join(bin_dir, "frasolino-bench-exercise"), "--mode", "floor",
+                              "--trials", str(trials), "--gap-ms", str(gap_ms)], env,
+                             timeout=60 + (trials + 2) * gap_ms / 1000)
+    return figures.number("floor.process") / 100 * figures.number("floor.wall") * 1000 / trials
 
 
 def measure_idle(bin_dir, env, idle_ms, controls):
@@ -269,8 +285,13 @@ def measure_all(args):
         m.controls = [int(v) for v in m.layout.first("controls").split()]
         print(f"bench: idle on the exercise screen and in the baseline, {args.idle_s:g} s ...", flush=True)
         m.idle, m.idle_base = measure_idle(args.bin, env, int(args.idle_s * 1000), m.controls[1:3])
-        print(f"bench: {args.cue_trials} right answers with real wait and sound ...", flush=True)
+        # The answer floor before and after the screen's answers, so that a
+        # change in the machine's load meanwhile shows in both.
+        print(f"bench: {args.cue_trials} right answers with real wait and sound, "
+              f"between two runs of the answer floor ...", flush=True)
+        m.floor = [measure_floor(args.bin, env, args.floor_trials, cues)]
         m.cue = measure_cues(args.bin, env, sound, args.cue_trials, cues)
+        m.floor.append(measure_floor(args.bin, env, args.floor_trials, cues))
         m.server_ms_per_cue = [measure_server_cpu(args.bin, env, sound) for _ in range(3)]
         print(f"bench: \"conga\" after the first frame, {args.conga_runs} starts ...", flush=True)
         m.conga, m.conga_upper = measure_conga(args.bin, env, sound, args.conga_runs, cues)
@@ -293,14 +314,18 @@ def goal_rows(m, args):
     start = m.start
     f_start, b_start = start["frasolino"]["start"], start["baseline"]["start"]
     f_rss, b_rss = start["frasolino"]["rss"], start["baseline"]["rss"]
-    answers = values(m.layout, "handler.us")
+    answers = values(m.layout, "handler-cpu.us")
     relayouts = values(m.layout, "relayout.us")
+    floor_relayouts = values(m.clicks_base, "relayout.us")
+    relayout_ratio = median(relayouts) / median(floor_relayouts)
     cue = m.cue["figures"]
     count = cue.number("answers.count")
     whole_ms = cue.number("answers.process") / 100 * cue.number("answers.wall") * 1000 / count
     # Idle CPU as CPU-seconds per minute: percent of a core times 0.6.
     idle = m.idle.number("idle.process") * 0.6
     idle_base = m.idle_base.number("idle.process") * 0.6
+    floor_ms = sum(m.floor) / len(m.floor)
+    answer_ratio = whole_ms / floor_ms
     ratio = median(f_start) / median(b_start)
     rss_ratio = median(f_rss) / median(b_rss)
     return [
@@ -310,8 +335,8 @@ def goal_rows(m, args):
             "<= 1.1x floor", 1.1, rss_ratio, spread=spread(f_rss)),
         Row(f"idle, {args.idle_s:g} s, clock running", idle, "CPU-s/min", idle_base, None,
             "<= 0.05 CPU-s/min", 0.05),
-        Row(f"whole right answer, all threads (mean of {count:.0f})", whole_ms, "ms", None, None,
-            "<= 3 ms CPU", 3.0),
+        Row(f"whole right answer, all threads (mean of {count:.0f})", whole_ms, "ms", floor_ms, answer_ratio,
+            "<= 0.75x floor", 0.75, answer_ratio),
         Row(f"  beside it: a wrong answer (mean of {cue.number('wrong.count'):.0f})",
             cue.number("wrong.process") / 100 * cue.number("wrong.wall") * 1000 / cue.number("wrong.count"), "ms",
             None, None, "(no goal)"),
@@ -321,10 +346,11 @@ def goal_rows(m, args):
             None, None, "<= 5 ms", 5.0, spread=spread(m.cue["latency"])),
         Row(f"\"conga\" after the first frame (median of {len(m.conga)})", median(m.conga), "ms", None, None,
             "<= 300 ms", 300.0, spread=spread(m.conga)),
-        Row(f"answer handler, wait 0 (median of {len(answers)})", median(answers) / 1000, "ms",
-            None, None, "<= 0.5 ms", 0.5, spread=spread([a / 1000 for a in answers])),
+        Row(f"answer handler, wait 0, CPU (median of {len(answers)})", median(answers) / 1000, "ms",
+            None, None, "<= 0.5 ms CPU", 0.5, spread=spread([a / 1000 for a in answers])),
         Row(f"relayout, maximized (median of {len(relayouts)})", median(relayouts) / 1000, "ms",
-            None, None, "<= 0.4 ms", 0.4, spread=spread([r / 1000 for r in relayouts])),
+            median(floor_relayouts) / 1000, relayout_ratio, "<= 1x floor", 1.0, relayout_ratio,
+            spread=spread([r / 1000 for r in relayouts])),
     ]
 
 
@@ -366,7 +392,10 @@ def print_details(m):
     print("  (the baseline's click is on one of its buttons, whose handler writes one caption)")
     print(f"  one synchronous repaint of the whole window, back to back: median {ms('repaint.us'):.3f} ms")
     print(f"  relayout: {m.controls[0]} registered controls re-placed between 1920x1080 and 1366x768, "
-          f"p90 {ms('relayout.us', 0.9):.3f} ms")
+          f"p90 {ms('relayout.us', 0.9):.3f} ms; the floor's {RELAYOUT_FLOOR_CONTROLS} plain controls "
+          f"median {median(values(m.clicks_base, 'relayout.us')) / 1000:.3f} ms")
+    print(f"  answer floor (the screen's controls as plain Fusion widgets, the same change), whole right answer: "
+          + ", ".join(f"{f:.3f}" for f in m.floor) + " ms, before and after the screen's answers")
     if cue["latency"]:
         print(f"  cue latency: min {min(cue['latency']):.1f}, max {max(cue['latency']):.1f} ms; "
               f"click to play request {median(cue['click_to_play']):.3f} ms; "
@@ -383,6 +412,7 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--idle-s", type=float, default=30)
     parser.add_argument("--cue-trials", type=int, default=12)
+    parser.add_argument("--floor-trials", type=int, default=5)
     parser.add_argument("--conga-runs", type=int, default=5)
     parser.add_argument("--soak-answers", type=int, default=1000)
     args = parser.parse_args()

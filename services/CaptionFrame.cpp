@@ -8,6 +8,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// The etched line: a dark and a light one beside it.
+constexpr int lineWidth = 2;
+
+} // namespace
+
 CaptionFrame::CaptionFrame(const QString &caption, QWidget *parent) : QWidget(parent), m_caption(caption)
 {
     setAutoFillBackground(true);
@@ -27,6 +34,14 @@ QRect CaptionFrame::shownRect() const
     return shown;
 }
 
+QRect CaptionFrame::heldArea() const
+{
+    // The lines take the last two rows and columns; a row more keeps a
+    // caption clear of them.
+    const int top = m_caption.isEmpty() ? lineWidth : QFontMetrics(font()).height();
+    return shownRect().adjusted(lineWidth, top, -lineWidth - 1, -lineWidth - 1);
+}
+
 // The line runs behind the controls the frame holds: it is not drawn where a
 // caption lies, so that no digit of a counter is crossed.
 void CaptionFrame::paintEvent(QPaintEvent *)
@@ -40,7 +55,7 @@ void CaptionFrame::paintEvent(QPaintEvent *)
             lineArea -= held->geometry();
     }
     painter.setClipRegion(lineArea);
-    const QRect border = shownRect().adjusted(0, middle, -2, -2);
+    const QRect border = shownRect().adjusted(0, middle, -lineWidth, -lineWidth);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(border);
     painter.setPen(palette().color(QPalette::Light));

@@ -17,6 +17,9 @@ public:
     explicit CaptionFrame(const QString &caption, QWidget *parent = nullptr);
 
     QString caption() const { return m_caption; }
+    // The part of the frame between its caption (or its top line) and its
+    // other lines, where a caption it holds is read whole.
+    QRect heldArea() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,6 +3,9 @@
 
 #include "services/CaptionLabel.h"
 
+#include "services/CaptionFrame.h"
+#include "services/RectangleOutline.h"
+
 #include <QFontInfo>
 #include <QLayout>
 #include <QMouseEvent>
@@ -38,9 +41,11 @@ public:
         if (m_fitting || !parentWidget())
             return;
         m_fitting = true;
+        // Only the labels whose caption, font or alignment changed: the
+        // others keep the fit they have. One hidden is fitted when it is
+        // shown, at the size it is shown in.
         for (CaptionLabel *label : parentWidget()->findChildren<CaptionLabel *>(Qt::FindDirectChildrenOnly)) {
-            // One hidden is fitted when it is shown, at the size it is shown in.
-            if (!label->isHidden())
+            if (!label->isHidden() && label->captionChanged())
                 label->fitToCaption();
         }
         m_fitting = false;
@@ -83,12 +88,50 @@ QRect keptInside(QRect r, const QSize &area)
     return r;
 }
 
+// Between a frame's caption and its lower line: moved down off the caption,
+// up off the line, and drawn in a smaller font where the font it was given is
+// taller than the room (a small screen, a large font setting).
+QRect keptBetweenLines(QRect r, const QRect &held, const QString &caption, QFont &drawn)
+{
+    if (r.height() > held.height() && held.height() > 0 && !caption.isEmpty()) {
+        QFont smaller = drawn;
+        smaller.setPointSizeF(drawn.pointSizeF() * held.height() / r.height());
+        const QSize need = QFontMetrics(smaller).size(Qt::TextSingleLine, caption);
+        drawn = smaller;
+        r.setSize({std::min(r.width(), need.width()), std::min(held.height(), need.height())});
+    }
+    r.moveTop(std::clamp(r.top(), held.top(), std::max(held.top(), held.bottom() + 1 - r.height())));
+    return r;
+}
+
+// A caption over the inside of a thick outline (the grade screen's) is read
+// clear of the line: moved in off it, never out past the top or left.
+QRect keptOffOutlines(QRect r, const QWidget &container)
+{
+    for (const RectangleOutline *outline : container.findChildren<RectangleOutline *>(Qt::FindDirectChildrenOnly)) {
+        const QRect inner = outline->interior();
+        if (!inner.contains(r.center()))
+            continue;
+        r.moveRight(std::min(r.right(), inner.right()));
+        r.moveBottom(std::min(r.bottom(), inner.bottom()));
+        r.moveLeft(std::max(r.left(), inner.left()));
+        r.moveTop(std::max(r.top(), inner.top()));
+    }
+    return r;
+}
+
 } // namespace
 
 CaptionLabel::CaptionLabel(LabelFit fit, QWidget *parent) : QLabel(parent), m_fit(fit)
 {
     setWordWrap(fit == LabelFit::Wrapped);
     CaptionFitting::installOn(parent);
+    // Inside a frame nothing lies behind a caption but the frame's plain
+    // face (its line stays clear of what it holds): the label paints that
+    // face itself, so that a new caption (the clock's tick) repaints the
+    // label alone, not the frame behind it.
+    if (qobject_cast<CaptionFrame *>(parent))
+        setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CaptionLabel::fitLater()
@@ -105,16 +148,33 @@ void CaptionLabel::fitLater()
         Qt::QueuedConnection);
 }
 
+QRect CaptionLabel::box() const
+{
+    // Placed from outside since this label last placed itself: that is its box now.
+    return geometry() != m_placed || m_box.isNull() ? geometry() : m_box;
+}
+
+bool CaptionLabel::captionChanged() const
+{
+    return text() != m_fittedText || font() != m_fittedFont || alignment() != m_fittedAlignment;
+}
+
 void CaptionLabel::fitToCaption()
 {
     m_fitPending = false;
+    m_fittedText = text();
+    m_fittedFont = font();
+    m_fittedAlignment = alignment();
     const QRect current = geometry();
-    // Placed from outside since this label last placed itself: that is its box now.
-    if (current != m_placed || m_box.isNull())
-        m_box = current;
+    m_box = box();
     QRect wanted = fitted(m_box);
+    m_drawnFont = font();
+    const auto *frame = qobject_cast<const CaptionFrame *>(parentWidget());
+    if (frame && !frame->heldArea().isEmpty() && (m_fit == LabelFit::Caption || m_fit == LabelFit::CentredCaption))
+        wanted = keptBetweenLines(wanted, frame->heldArea(), text(), m_drawnFont);
+    // Last, whatever else moved it: never past the edges of its container.
     if (const QWidget *container = parentWidget())
-        wanted = keptInside(wanted, container->size());
+        wanted = keptInside(keptOffOutlines(wanted, *container), container->size());
     m_placed = wanted;
     if (wanted != current)
         setGeometry(wanted);
@@ -186,6 +246,15 @@ int CaptionLabel::syntheticWeight() const
 
 void CaptionLabel::paintEvent(QPaintEvent *event)
 {
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && !autoFillBackground())
+        QPainter(this).fillRect(rect(), parentWidget()->palette().color(QPalette::Window));
+    if (m_drawnFont != font()) {
+        QPainter painter(this);
+        painter.setFont(m_drawnFont);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(rect(), int(alignment()), text());
+        return;
+    }
     const int missing = syntheticWeight();
     if (missing < 100) {
         QLabel::paintEvent(event);

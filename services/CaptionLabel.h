@@ -17,7 +17,12 @@ class CaptionFitting;
 // label measures the new caption once. A new box from outside is fitted when
 // the events of the move have been handled, so that a box and a font given in
 // one relayout are measured once, with the new font. A hidden label is fitted
-// when it is shown, at the size it is shown in.
+// when it is shown, at the size it is shown in. A label sized to its caption
+// inside a captioned frame stays between the frame's caption and its lower
+// line, drawn smaller where there is not room enough for its font; one over
+// the inside of a thick outline stays clear of the outline's line. Inside a
+// frame it paints the frame's face behind its caption itself, so that a new
+// caption repaints the label alone.
 //
 // The container must have no layout of its own: the label installs the one
 // that tells it of its changes (the screens place their controls by hand).
@@ -31,6 +36,9 @@ public:
     CaptionLabel(LabelFit fit, QWidget *parent);
 
     LabelFit fit() const { return m_fit; }
+    // The box this label was given from outside, which its fitted geometry
+    // grows from or is moved within.
+    QRect box() const;
     // The weight the caption is drawn with beyond what the font face has.
     int syntheticWeight() const;
 
@@ -46,6 +54,7 @@ protected:
 private:
     friend class CaptionFitting;
 
+    bool captionChanged() const;
     void fitToCaption();
     void fitLater();
     QRect fitted(const QRect &box);
@@ -55,6 +64,13 @@ private:
     QRect m_box;    // the box given from outside
     QRect m_placed; // the geometry this label gave itself last
     bool m_fitPending = false;
+    // What the label was last fitted for.
+    QString m_fittedText;
+    QFont m_fittedFont;
+    Qt::Alignment m_fittedAlignment;
+    // The font the caption is drawn in: its own, or a smaller one where a
+    // frame that holds it has too little room between its lines.
+    QFont m_drawnFont;
     // The last wrapped measure, so that relayouts with the same caption, font
     // and width do not lay the text out again.
     QString m_measuredText;

@@ -52,7 +52,8 @@ bool FocusMark::shown()
 
 namespace {
 
-// Inside the style's two-pixel bevel; a little thicker on a larger control.
+// Inside a button's border and its light inner line; a little thicker on a larger
+// control.
 int thickness(const QRect &area)
 {
     return std::clamp(std::min(area.width(), area.height()) / 20, 3, 5);

@@ -3,6 +3,7 @@
 
 #include "services/Ridimschermo.h"
 
+#include "services/CaptionLabel.h"
 #include "services/MaximizeFallback.h"
 #include "services/Twips.h"
 
@@ -104,7 +105,9 @@ void Ridimschermo::adattaschermo()
         const QWidget *c = controlli[i];
         if (!c)
             continue;
-        const QRect g = c->geometry();
+        // A label that fits itself to its caption was designed with its box.
+        const auto *label = qobject_cast<const CaptionLabel *>(c);
+        const QRect g = label ? label->box() : c->geometry();
         sinistra[i] = pixelsToTwips(g.x());
         sopra[i] = pixelsToTwips(g.y());
         larghezza[i] = pixelsToTwips(g.width());

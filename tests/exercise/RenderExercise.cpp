@@ -6,7 +6,9 @@
 // after "COMPLETATA". Not a test: run it by hand, once per screen size, with
 // an offscreen screen of that size, e.g.
 //     echo '{"screens":[{"name":"s","width":1366,"height":768,"logicalDpi":96}]}' >/tmp/s.json
-//     QT_QPA_PLATFORM=offscreen:configfile=/tmp/s.json exercise_render <folder>
+//     QT_QPA_PLATFORM=offscreen:configfile=/tmp/s.json exercise_render <folder> [focus]
+// With "focus", the keyboard is in use and the first answer button shown
+// has the focus in every picture, so that the focus mark shows.
 
 #include "ExerciseFixture.h"
 #include "services/ApplicationSetup.h"
@@ -16,8 +18,25 @@
 
 namespace {
 
+bool markFocus = false;
+
+void focusFirstAnswer(Exercise &ex)
+{
+    for (QAbstractButton *b : ex.form->findChildren<QAbstractButton *>()) {
+        if (b->isVisible() && b->isEnabled() && b->objectName() != QLatin1String("VIA")
+            && b->parentWidget() == ex.form.get()) {
+            b->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 void save(Exercise &ex, const QString &folder, QSize size, const QString &what)
 {
+    if (markFocus) {
+        QTest::keyClick(ex.form.get(), Qt::Key_Shift);
+        focusFirstAnswer(ex);
+    }
     QApplication::processEvents();
     const QString file =
         QDir(folder).filePath(QStringLiteral("%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(what));
@@ -90,6 +109,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setUpApplication();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    markFocus = argc > 2 && QByteArray(argv[2]) == "focus";
     QDir().mkpath(folder);
     render(folder, QGuiApplication::primaryScreen()->geometry().size());
     return 0;

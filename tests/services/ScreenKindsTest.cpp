@@ -8,6 +8,7 @@
 #include "services/CaptionLabel.h"
 #include "services/ColourButton.h"
 #include "services/ControlBuilder.h"
+#include "services/RectangleOutline.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -31,6 +32,33 @@ int changedPixels(const QImage &a, const QImage &b)
     }
     return changed;
 }
+
+// A caption label that counts how often it is measured.
+class MeasuredLabel : public CaptionLabel
+{
+public:
+    using CaptionLabel::CaptionLabel;
+    mutable int measures = 0;
+    QSize sizeHint() const override
+    {
+        ++measures;
+        return CaptionLabel::sizeHint();
+    }
+};
+
+class CountedFrame : public CaptionFrame
+{
+public:
+    using CaptionFrame::CaptionFrame;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        ++paints;
+        CaptionFrame::paintEvent(event);
+    }
+};
 
 } // namespace
 
@@ -139,6 +167,106 @@ private slots:
 
     // The frame's line runs behind a caption it holds, and along the edge
     // where its container cuts it.
+    // A new caption re-fits its own label, not the others of its container
+    // (the status bar holds eight).
+    void newCaptionFitsThatLabelAlone()
+    {
+        QWidget window;
+        window.resize(300, 100);
+        auto *clock = new MeasuredLabel(LabelFit::Caption, &window);
+        auto *count = new MeasuredLabel(LabelFit::Caption, &window);
+        clock->setText(QStringLiteral("0"));
+        count->setText(QStringLiteral("_"));
+        count->move(100, 0);
+        window.show();
+        QApplication::processEvents();
+        clock->measures = 0;
+        count->measures = 0;
+        clock->setText(QStringLiteral("1000"));
+        QVERIFY(clock->measures > 0);
+        QCOMPARE(count->measures, 0);
+        QCOMPARE(clock->size(), clock->sizeHint());
+    }
+
+    void counterStaysBetweenTheFramesCaptionAndLine_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::newRow("room enough, the designed font") << 12.0;
+        QTest::newRow("a font too tall for the box (a small screen, a large font setting)") << 30.0;
+    }
+
+    // The digits of a counter are placed off the frame's caption and off its
+    // lower line, which runs whole beneath them.
+    void counterStaysBetweenTheFramesCaptionAndLine()
+    {
+        QFETCH(double, points);
+        QWidget window;
+        window.resize(300, 100);
+        auto *frame = new CaptionFrame(QStringLiteral("risposte"), &window);
+        frame->setFont(designFont(DesignFamily::Arial, 9.75, 700));
+        frame->setGeometry(10, 10, 120, 50);
+        auto *count = new CaptionLabel(LabelFit::Caption, frame);
+        count->setFont(designFont(DesignFamily::Arial, points, 700));
+        count->setText(QStringLiteral("17"));
+        count->move(40, 6); // over the caption, as the design places it
+        window.show();
+        QApplication::processEvents();
+        const QRect held = frame->heldArea();
+        QVERIFY2(held.contains(count->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                  .arg(count->x())
+                                                                  .arg(count->y())
+                                                                  .arg(count->width())
+                                                                  .arg(count->height())));
+        QCOMPARE(count->x(), 40);
+        const QImage drawn = frame->grab().toImage();
+        const int under = count->geometry().center().x();
+        QVERIFY(drawn.pixelColor(under, frame->height() - 2).lightness() < 200);   // the dark line
+        QCOMPARE(drawn.pixelColor(under, frame->height() - 1), QColor(Qt::white)); // and the light one
+        // The digits are drawn: dark ink inside the label.
+        QVERIFY(drawn.copy(count->geometry()).pixelColor(count->width() / 2, count->height() / 2).lightness() < 100
+                || drawn.copy(count->geometry()).pixelColor(count->width() / 4, count->height() / 2).lightness() < 100);
+    }
+
+    // The clock's tick repaints the clock, not the status bar behind it, and
+    // the clock still shows the bar's face around its digits.
+    void newCaptionInAFrameRepaintsTheLabelAlone()
+    {
+        QWidget window;
+        window.resize(300, 100);
+        auto *bar = new CountedFrame(QString(), &window);
+        QPalette blue = bar->palette();
+        blue.setColor(QPalette::Window, Qt::blue);
+        bar->setPalette(blue);
+        bar->setGeometry(0, 0, 300, 60);
+        auto *clock = new CaptionLabel(LabelFit::Caption, bar);
+        clock->setText(QStringLiteral("9"));
+        clock->move(40, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::processEvents();
+        bar->paints = 0;
+        clock->setText(QStringLiteral("8"));
+        QApplication::processEvents();
+        QCOMPARE(bar->paints, 0);
+        QCOMPARE(window.grab().toImage().pixelColor(clock->geometry().topLeft()), QColor(Qt::blue));
+    }
+
+    // A caption placed half over a thick outline's line, as the grade
+    // screen's first line is, is read clear of it.
+    void captionOverAnOutlineStaysClearOfItsLine()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        auto *outline = new RectangleOutline(QRect(3, 15, 280, 170), Qt::blue, 10, &window);
+        auto *line = new CaptionLabel(LabelFit::Caption, &window);
+        line->setText(QStringLiteral("livello raggiunto"));
+        line->move(60, 16);
+        window.show();
+        QApplication::processEvents();
+        QVERIFY(outline->interior().contains(line->geometry()));
+        QCOMPARE(line->x(), 60);
+    }
+
     void frameLineRunsBehindItsCaptionsAndAlongTheCut()
     {
         QWidget window;
