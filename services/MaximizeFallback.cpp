@@ -4,6 +4,7 @@
 #include "services/MaximizeFallback.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -60,8 +61,18 @@ private:
 
 } // namespace
 
+bool windowSystemLetsClientSizeMaximized(QStringView platformName)
+{
+    // A Wayland compositor sizes a maximized window itself (below its panels,
+    // which the screen's available area does not leave out there) and may end
+    // a client whose window then takes another size.
+    return !platformName.startsWith(u"wayland");
+}
+
 void fillScreenWhereMaximizeIsIgnored(QWidget *window)
 {
+    if (!windowSystemLetsClientSizeMaximized(QGuiApplication::platformName()))
+        return;
     if (window->isVisible())
         QTimer::singleShot(windowManagerGrace, window, [window] { fillIfStillSmall(window); });
     else
