@@ -14,6 +14,7 @@
 
 int main(int argc, char *argv[])
 {
+    prepareProcessEnvironment();
     QApplication app(argc, argv);
     setUpApplication();
 
