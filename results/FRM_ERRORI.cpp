@@ -8,6 +8,7 @@
 #include "results/classificaform.h"
 #include "services/ControlBuilder.h"
 #include "services/InputPause.h"
+#include "services/ModalPanel.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -31,6 +32,7 @@ FRM_ERRORI::FRM_ERRORI(Modulo1 &state, Platform &platform, QWidget *exerciseScre
     setAccessibleName(QStringLiteral("Frasolino: errori"));
     setAttribute(Qt::WA_DeleteOnClose);
     bindControls();
+    presentCentredOverOwner(this, exerciseScreen, findChild<QPushButton *>(QStringLiteral("Command1")));
     Form_Load(exerciseScreen);
 }
 

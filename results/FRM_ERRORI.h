@@ -16,11 +16,11 @@ struct Platform;
 // name. Constructing it loads it: the row names are copied from the captions
 // of the exercise screen's buttons Com1 .. Com11 (found by object name under
 // exerciseScreen). The counts are written by the exercise screen through RR().
-// A modeless window of its own.
 //
-// It keeps above the exercise screen, which owns it, and deletes itself when
-// closed ("CHIUDI FINESTRA" or the close box): hold it in a QPointer. The
-// layout is fixed in pixels (96 dots per inch), not scaled to the display.
+// It shows centred over the exercise screen, which owns it
+// (presentCentredOverOwner), and deletes itself when closed ("CHIUDI FINESTRA"
+// or a window's close box): hold it in a QPointer. The layout is fixed in
+// pixels (96 dots per inch), not scaled to the display.
 class FRM_ERRORI : public QWidget
 {
     Q_OBJECT

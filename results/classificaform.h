@@ -20,7 +20,10 @@ struct Platform;
 // modally with exec() and own it (it does not delete itself); "PROSEGUI"
 // starts the next series and closes it.
 //
-// Closing it any other way (the close box, Escape) also starts the next
+// With an owner, it shows centred over the owner's window
+// (presentCentredOverOwner).
+//
+// Closing it any other way (Escape, a window's close box) also starts the next
 // series, so that a series never stays stuck at its last answer. The layout
 // is fixed in pixels (96 dots per inch), not scaled to the display.
 class classificaform : public QDialog

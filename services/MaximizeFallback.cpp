@@ -3,8 +3,9 @@
 
 #include "services/MaximizeFallback.h"
 
+#include "services/WindowSystem.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -61,17 +62,10 @@ private:
 
 } // namespace
 
-bool windowSystemLetsClientSizeMaximized(QStringView platformName)
-{
-    // A Wayland compositor sizes a maximized window itself (below its panels,
-    // which the screen's available area does not leave out there) and may end
-    // a client whose window then takes another size.
-    return !platformName.startsWith(u"wayland");
-}
-
 void fillScreenWhereMaximizeIsIgnored(QWidget *window)
 {
-    if (!windowSystemLetsClientSizeMaximized(QGuiApplication::platformName()))
+    // The screen's available area there is the whole output, panels and all.
+    if (isWayland())
         return;
     if (window->isVisible())
         QTimer::singleShot(windowManagerGrace, window, [window] { fillIfStillSmall(window); });

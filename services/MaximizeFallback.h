@@ -3,16 +3,10 @@
 
 #pragma once
 
-#include <QStringView>
-
 class QWidget;
 
 // Where nothing honours a request to maximize (no window manager, as on a bare
 // X server), makes the window fill the available area of its screen anyway,
-// shortly after it is first shown, and keeps it marked maximized. Does nothing
-// on a window system that forbids it.
+// shortly after it is first shown, and keeps it marked maximized. Not on
+// Wayland, where the compositor alone sizes a maximized window.
 void fillScreenWhereMaximizeIsIgnored(QWidget *window);
-
-// Whether the window system of the Qt platform so named lets the program
-// resize a window that it has been asked to maximize.
-bool windowSystemLetsClientSizeMaximized(QStringView platformName);

@@ -5,7 +5,6 @@
 // manager, ignores a request to maximize.
 #include "ScalingWindow.h"
 
-#include "services/MaximizeFallback.h"
 #include "services/Ridimschermo.h"
 
 #include <QScreen>
@@ -19,8 +18,6 @@ class NoWindowManagerTest : public QObject
 
 private slots:
     void maximizedWindowFillsTheScreenAnyway();
-    void waylandInEveryVariantIsLeftAlone_data();
-    void waylandInEveryVariantIsLeftAlone();
 };
 
 // Nobody maximizes the window, so the scaling service makes it fill the
@@ -40,26 +37,6 @@ void NoWindowManagerTest::maximizedWindowFillsTheScreenAnyway()
     QCOMPARE(window.label->geometry().width(), qRound(ScalingWindow::labelDesign.width() * fx));
     QCOMPARE(window.label->geometry().height(), qRound(ScalingWindow::labelDesign.height() * fy));
     QCOMPARE(window.label->font().pointSizeF(), ScalingWindow::labelPoints * std::min(fx, fy));
-}
-
-// A Wayland compositor ends a client that sizes its maximized window itself;
-// Qt names its Wayland platform after the graphics integration it picks.
-void NoWindowManagerTest::waylandInEveryVariantIsLeftAlone_data()
-{
-    QTest::addColumn<QString>("platform");
-    QTest::addColumn<bool>("resizes");
-    QTest::newRow("wayland") << "wayland" << false;
-    QTest::newRow("wayland-egl") << "wayland-egl" << false;
-    QTest::newRow("xcb") << "xcb" << true;
-    QTest::newRow("minimal") << "minimal" << true;
-    QTest::newRow("windows") << "windows" << true;
-}
-
-void NoWindowManagerTest::waylandInEveryVariantIsLeftAlone()
-{
-    QFETCH(QString, platform);
-    QFETCH(bool, resizes);
-    QCOMPARE(windowSystemLetsClientSizeMaximized(platform), resizes);
 }
 
 QTEST_MAIN(NoWindowManagerTest)
