@@ -34,16 +34,25 @@ class Node:
         return self.x + self.w / 2, self.y + self.h / 2
 
 
-def _application(pid):
+def applications(pid):
+    """The applications on the accessibility bus that the process registered."""
     desktop = Atspi.get_desktop(0)
+    found = []
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
         try:
             if app is not None and app.get_process_id() == pid:
-                return app
+                found.append(app)
         except gi.repository.GLib.Error:
             continue
-    return None
+    return found
+
+
+def _application(pid):
+    """The process's application that shows windows, if it shows any."""
+    found = applications(pid)
+    with_windows = [app for app in found if app.get_child_count() > 0]
+    return (with_windows or found or [None])[0]
 
 
 def _node(acc, window):

@@ -11,8 +11,11 @@ user does: it chooses the complete analysis, answers whole sentences right
 (taken from frasolino-bank --json) with a few wrong answers until a series is
 graded, goes through the grade screen, opens the error report and its
 standings, and ends with FINE. It checks that the program stays up and fills
-the output, that the grade screen and the error report stand centred over the
-exercise screen, and keeps a screenshot of every screen (under Weston).
+the output, that it is one application on the accessibility bus (under GNOME's
+compositor Qt brings up GTK for its platform theme), that the grade screen
+and the error report stand centred over the exercise screen, and keeps a
+screenshot of every screen (under Weston; GNOME's compositor offers no
+screenshot to a client of its own).
 
   wayland_run.py --build DIR --compositor weston|mutter --artefacts DIR
 """
@@ -124,6 +127,8 @@ class WaylandRun:
         snap = wait_for("the start screen", lambda: (s := self.snap()) and s.button("analisi completa") and s, 20)
         main = self.main_window(snap)
         check(main.name == "Frasolino", f"the start window is named {main.name!r}")
+        apps = [(app.get_name(), app.get_toolkit_name()) for app in a11y.applications(self.process.pid)]
+        check(len(apps) == 1, f"the program is on the accessibility bus as {apps}")
         self.shot("start-screen")
         a11y.press(snap.button("analisi completa"))
 
