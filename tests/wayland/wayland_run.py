@@ -69,8 +69,10 @@ class WaylandRun:
         self.screen = None
 
     def snap(self):
-        self.alive()
-        return wait_for("the program on the accessibility bus", lambda: a11y.snapshot(self.process.pid), 20)
+        def read():
+            self.alive()
+            return a11y.snapshot(self.process.pid)
+        return wait_for("the program on the accessibility bus", read, 20)
 
     def alive(self):
         check(self.process.poll() is None, f"the program ended (status {self.process.returncode})")
@@ -242,6 +244,11 @@ class WaylandRun:
         check(self.process.returncode == 0, f"the program ended with status {self.process.returncode} after FINE")
 
 
+def wayland_faults(log):
+    with open(log, errors="replace") as f:
+        return [line for line in f if any(fault in line for fault in WAYLAND_FAULTS)]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
@@ -274,12 +281,12 @@ def main():
                 run.error_report()
                 run.finish()
             except (Check, Timeout):
+                print("".join(wayland_faults(log)), end="", flush=True)
                 run.shot("failure")
                 with open(os.path.join(args.artefacts, "compositor.log"), "w") as out:
                     out.write(session.compositor_log())
                 raise
-    with open(log, errors="replace") as f:
-        faults = [line for line in f if any(fault in line for fault in WAYLAND_FAULTS)]
+    faults = wayland_faults(log)
     check(not faults, f"the Wayland connection failed: {faults}")
     print(f"{run.shots} screenshots in {args.artefacts}, {time.monotonic() - started:.0f} s")
 
