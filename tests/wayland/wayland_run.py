@@ -162,20 +162,26 @@ class WaylandRun:
     def sentence(self, wrong_at):
         snap = self.snap()
         a11y.press(self.button(snap, "VIA", self.main_window(snap)))
-        snap = self.wait_for_buttons(["Com10", "Com11"], "the first question of a sentence", absent=["VIA"])
-        main = self.main_window(snap)
+        self.wait_for_buttons(["Com10", "Com11"], "the first question of a sentence", absent=["VIA"])
         # The word labels run down the left of the screen as a staircase, one
         # below the other, between the notice and the status bar.
         top = self.screen.top_left(design.EXERCISE["Lbmostra1"])[1] - 10
         bottom = self.screen.top_left(design.EXERCISE["Frame5"])[1]
         column = self.screen.top_left(design.EXERCISE["Lbmostra22"])[0] + 20
-        staircase = sorted((n for n in snap.find("label", window=main.window)
-                            if n.x <= column and top <= n.y < bottom), key=lambda n: n.y)
-        check(len(staircase) == 22, f"{len(staircase)} word labels on the exercise screen")
-        words = [n.name for n in staircase]
-        matches = [row for row in self.bank if [(c["parola"] or "") for c in row["cells"][1:23]] == words]
-        check(len(matches) == 1, f"the words on screen {words} match {len(matches)} sentences of the bank")
-        cells = matches[0]["cells"]
+        seen = []
+
+        def shown_sentence():
+            snap = self.snap()
+            staircase = sorted((n for n in snap.find("label", window=self.main_window(snap).window)
+                                if n.x <= column and top <= n.y < bottom), key=lambda n: n.y)
+            seen[:] = [n.name for n in staircase]
+            matches = [row for row in self.bank if [(c["parola"] or "") for c in row["cells"][1:23]] == seen]
+            return matches[0]["cells"] if len(matches) == 1 else None
+        # The bus may bring the new captions a moment after the new buttons.
+        try:
+            cells = wait_for("the words of a sentence of the bank", shown_sentence, 10)
+        except Timeout:
+            raise Check(f"the words on screen {seen} are those of no sentence of the bank")
         count = cells[0]["categoria"]
         for position in range(1, count + 1):
             steps = questions(cells, position)
