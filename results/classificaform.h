@@ -17,8 +17,8 @@ struct Platform;
 // The grade screen. Constructing it loads it: it grades the series that just
 // ended (state.voto 1..5; 6 grades nothing), updates the standings and the
 // best time from the shared state, and fills its labels. Callers show it
-// modally with exec() and own it (it does not delete itself); "PROSEGUI"
-// starts the next series and closes it.
+// with open() and own it (it does not delete itself); "PROSEGUI" starts the
+// next series and closes it.
 //
 // With an owner, it shows centred over the owner's window
 // (presentCentredOverOwner).
@@ -32,8 +32,15 @@ class classificaform : public QDialog
 public:
     classificaform(Modulo1 &state, Platform &platform, QWidget *owner);
 
+    // Shows the screen modally for the pupil's input and returns at once.
+    void open() override;
+
     // Escape and the close box end the screen as "PROSEGUI" does.
     void reject() override;
+
+signals:
+    // The screen has closed, once, whichever way.
+    void finished();
 
 private:
     void bindControls();
@@ -43,6 +50,7 @@ private:
 
     Modulo1 &m_state;
     Platform &m_platform;
+    bool m_finished = false;
     QLabel *RISULTATO = nullptr;
     QLabel *LbNuovoRecord = nullptr;
     QLabel *LbTrecord = nullptr;

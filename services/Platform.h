@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QAccessible>
+
 #include <chrono>
 
 class Audio;
@@ -11,7 +13,9 @@ class RandomSource;
 class Ridimschermo;
 
 // What the screens take from the world outside the program: time, chance,
-// sound and the scaling service, plus the length of the feedback wait. The
+// sound and the scaling service, the length of the feedback wait, and
+// whether assistive technology such as a screen reader is listening (the
+// texts for it are made only then). The
 // program passes the real ones (RealPlatform); tests pass fakes.
 struct Platform
 {
@@ -20,4 +24,5 @@ struct Platform
     Audio &audio;
     Ridimschermo &ridimschermo;
     std::chrono::milliseconds feedbackWait{1000};
+    bool (*assistiveTechnology)() = &QAccessible::isActive;
 };
