@@ -16,6 +16,7 @@
 int main(int argc, char *argv[])
 {
     exitPlainlyWithoutDisplay();
+    prepareProcessEnvironment();
     QApplication app(argc, argv);
     setUpApplication();
 

@@ -7,6 +7,7 @@
 #include "results/classificaform.h"
 #include "services/ControlBuilder.h"
 #include "services/InputGate.h"
+#include "services/ModalPanel.h"
 #include "state/Modulo1.h"
 
 #include <QAbstractButton>
@@ -31,6 +32,7 @@ FRM_ERRORI::FRM_ERRORI(Modulo1 &state, Platform &platform, InputGate &gate, QWid
     setAccessibleName(QStringLiteral("Frasolino: errori"));
     setAttribute(Qt::WA_DeleteOnClose);
     bindControls();
+    presentCentredOverOwner(this, exerciseScreen, findChild<QPushButton *>(QStringLiteral("Command1")));
     Form_Load(exerciseScreen);
 }
 

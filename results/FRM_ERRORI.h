@@ -21,9 +21,12 @@ struct Platform;
 // and returns at once; finished() tells that it has closed. Its buttons take
 // the pupil's input through the exercise screen's gate.
 //
-// It keeps above the exercise screen, which owns it, and deletes itself when
-// closed ("CHIUDI FINESTRA" or the close box): hold it in a QPointer. The
-// layout is fixed in pixels (96 dots per inch), not scaled to the display.
+// It shows centred over the exercise screen, which owns it
+// (presentCentredOverOwner; on Wayland as a panel inside it, which is modal
+// there: it covers answer buttons that a separate window would not), and
+// deletes itself when closed ("CHIUDI FINESTRA" or a window's close box):
+// hold it in a QPointer. The layout is fixed in pixels (96 dots per inch),
+// not scaled to the display.
 class FRM_ERRORI : public QWidget
 {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "services/Clock.h"
 #include "services/ControlBuilder.h"
 #include "services/FilledCircle.h"
+#include "services/ModalPanel.h"
 #include "services/Platform.h"
 
 #include <QLabel>
@@ -36,6 +37,7 @@ classificaform::classificaform(Modulo1 &state, Platform &platform, QWidget *owne
     setAccessibleName(QStringLiteral("Frasolino: livello raggiunto"));
     setModal(true);
     bindControls();
+    presentCentredOverOwner(this, owner, Command1);
     Form_Load();
 }
 

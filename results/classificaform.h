@@ -17,10 +17,13 @@ struct Platform;
 // The grade screen. Constructing it loads it: it grades the series that just
 // ended (state.voto 1..5; 6 grades nothing), updates the standings and the
 // best time from the shared state, and fills its labels. Callers show it
-// modally with exec() and own it (it does not delete itself); "PROSEGUI"
-// starts the next series and closes it.
+// with open() and own it (it does not delete itself); "PROSEGUI" starts the
+// next series and closes it.
 //
-// Closing it any other way (the close box, Escape) also starts the next
+// With an owner, it shows centred over the owner's window
+// (presentCentredOverOwner).
+//
+// Closing it any other way (Escape, a window's close box) also starts the next
 // series, so that a series never stays stuck at its last answer. The layout
 // is fixed in pixels (96 dots per inch), not scaled to the display.
 class classificaform : public QDialog

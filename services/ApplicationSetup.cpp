@@ -6,6 +6,7 @@
 #include "services/BundledFonts.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QIcon>
 #include <QStyleFactory>
 
@@ -25,4 +26,9 @@ void setUpApplication()
     QCoreApplication::setApplicationName(desktopEntry);
     QGuiApplication::setDesktopFileName(desktopEntry);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/frasolino/icon.png")));
+}
+
+void prepareProcessEnvironment()
+{
+    qputenv("NO_AT_BRIDGE", QByteArrayLiteral("1"));
 }

@@ -8,3 +8,9 @@
 // and icon by which the desktop knows the program. Called once, after the QApplication is made and before the first
 // window: by main(), and by the tests and benchmarks that show the screens.
 void setUpApplication();
+
+// Sets what must be in place before the QApplication is made: by main().
+// GNOME's platform theme brings up GTK, whose own accessibility bridge would
+// put a second, empty application of the program's name on the
+// accessibility bus beside Qt's; a screen reader would list the program twice.
+void prepareProcessEnvironment();

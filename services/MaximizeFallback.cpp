@@ -3,6 +3,8 @@
 
 #include "services/MaximizeFallback.h"
 
+#include "services/WindowSystem.h"
+
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
@@ -62,6 +64,9 @@ private:
 
 void fillScreenWhereMaximizeIsIgnored(QWidget *window)
 {
+    // The screen's available area there is the whole output, panels and all.
+    if (isWayland())
+        return;
     if (window->isVisible())
         QTimer::singleShot(windowManagerGrace, window, [window] { fillIfStillSmall(window); });
     else

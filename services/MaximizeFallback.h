@@ -7,5 +7,6 @@ class QWidget;
 
 // Where nothing honours a request to maximize (no window manager, as on a bare
 // X server), makes the window fill the available area of its screen anyway,
-// shortly after it is first shown, and keeps it marked maximized.
+// shortly after it is first shown, and keeps it marked maximized. Not on
+// Wayland, where the compositor alone sizes a maximized window.
 void fillScreenWhereMaximizeIsIgnored(QWidget *window);

@@ -4,9 +4,11 @@
 """Reads the program's windows and controls as a screen reader does, through
 the accessibility bus: role, name (a button's or label's caption),
 description, on-screen rectangle and whether it is showing. Each snapshot is
-read afresh, so captions changed since the last one are seen."""
+read afresh, so captions changed since the last one are seen. A dialog shown
+as a panel inside a window counts as a window of its own, as a screen reader
+announces it; press() works a control through the bus, on any display."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 import gi
 
@@ -24,30 +26,45 @@ class Node:
     w: int
     h: int
     showing: bool
-    window: int  # index of its top-level window in the snapshot
+    window: int  # index of its window (or dialog panel) in the snapshot
+    acc: object = field(default=None, repr=False, compare=False)
 
     @property
     def centre(self):
         return self.x + self.w / 2, self.y + self.h / 2
 
 
-def _application(pid):
+def applications(pid):
+    """The applications on the accessibility bus that the process registered."""
     desktop = Atspi.get_desktop(0)
+    found = []
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
         try:
             if app is not None and app.get_process_id() == pid:
-                return app
+                found.append(app)
         except gi.repository.GLib.Error:
             continue
-    return None
+    return found
+
+
+def _application(pid):
+    """The process's application that shows windows, if it shows any."""
+    found = applications(pid)
+    with_windows = [app for app in found if app.get_child_count() > 0]
+    return (with_windows or found or [None])[0]
 
 
 def _node(acc, window):
     e = acc.get_extents(Atspi.CoordType.SCREEN)
     states = acc.get_state_set()
     return Node(acc.get_role_name(), acc.get_name() or "", acc.get_description() or "", e.x, e.y, e.width,
-                e.height, states.contains(Atspi.StateType.SHOWING), window)
+                e.height, states.contains(Atspi.StateType.SHOWING), window, acc)
+
+
+def press(node):
+    """Works a button as a screen reader's user does: its first action."""
+    node.acc.get_action_iface().do_action(0)
 
 
 def snapshot(pid):
@@ -67,14 +84,20 @@ def snapshot(pid):
             if not window.showing:
                 continue
             windows.append(window)
-            stack = [top]
+            stack = [(top, window.window)]
             while stack:
-                acc = stack.pop()
+                acc, index = stack.pop()
                 for j in range(acc.get_child_count()):
                     child = acc.get_child_at_index(j)
-                    if child is not None:
-                        nodes.append(_node(child, window.window))
-                        stack.append(child)
+                    if child is None:
+                        continue
+                    node = _node(child, index)
+                    if node.role == "dialog" and node.showing:
+                        node.window = len(windows)
+                        windows.append(node)
+                    else:
+                        nodes.append(node)
+                    stack.append((child, node.window))
     except gi.repository.GLib.Error:
         return None  # a window went away while it was read
     return Snapshot(windows, nodes)

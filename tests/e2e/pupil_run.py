@@ -160,6 +160,15 @@ class PupilRun:
             return None
         return wait_for(what, ready, 10)
 
+    def check_centred(self, snap, index, what):
+        """A results window stands centred over the exercise screen (within a
+        window frame's height, which a window manager may add above it)."""
+        window, main = snap.windows[index], snap.windows[self.main_window(snap)]
+        dx = window.x + window.w / 2 - (main.x + main.w / 2)
+        dy = window.y + window.h / 2 - (main.y + main.h / 2)
+        check(abs(dx) <= 3 and abs(dy) <= 16, f"{what} at {window.x},{window.y} {window.w}x{window.h} stands "
+              f"{dx:+.0f},{dy:+.0f} off the centre of the exercise screen")
+
     def check_placed(self, node, rect, what):
         """A control's on-screen rectangle matches the stretched design."""
         x, y, w, h = rect
@@ -315,6 +324,7 @@ class PupilRun:
         titles = [w[1] for w in self.windows()]
         check(titles.count("Form1") >= 2, f"the grade screen has no window of its own: {titles}")
         window = snap.windows[proceed.window]
+        self.check_centred(snap, proceed.window, "the grade screen")
         result = [n.name for n in snap.find("label", window=proceed.window)]
         if just_graded:
             voto = 5 - min(self.errors, 4)
@@ -341,6 +351,7 @@ class PupilRun:
         titles = [w[1] for w in self.windows()]
         check("Form2" in titles, f"the error report has no window titled Form2: {titles}")
         close = snap.button("CHIUDI FINESTRA")
+        self.check_centred(snap, close.window, "the error report")
         for row, name in enumerate(REPORT_ROWS, start=1):
             counts = [n for n in snap.find("label", window=close.window) if n.description == f"errori: {name}"]
             check(len(counts) == 1, f"the report has {len(counts)} count labels for {name!r}")
