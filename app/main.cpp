@@ -4,6 +4,7 @@
 #include "exercise/FormB.h"
 #include "exercise/Modulo1.h"
 #include "services/ApplicationSetup.h"
+#include "services/ReadAloud.h"
 #include "services/RealPlatform.h"
 #include "start/Iniziale.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
     setUpApplication();
 
     RealPlatform real;
+    if (ReadAloud::requested(QApplication::arguments()))
+        real.enableSpeech();
     Modulo1 state;
     std::unique_ptr<FormB> exercise;
     QPointer<Iniziale> start = new Iniziale(state, real.platform(), [&] {

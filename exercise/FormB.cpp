@@ -19,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -41,7 +42,8 @@ void bindArray(const QWidget *screen, std::array<T *, N> &elements, const QStrin
 } // namespace
 
 FormB::FormB(Modulo1 &state, Platform &platform, QWidget *parent)
-    : QWidget(parent), m_state(state), m_platform(platform), m_onExit([] { QCoreApplication::exit(0); })
+    : QWidget(parent), m_state(state), m_platform(platform), m_readAloud(platform.speech),
+      m_onExit([] { QCoreApplication::exit(0); })
 {
     dressWindow(this, FormBDesign::window);
     setAccessibleName(QStringLiteral("Frasolino: esercizio"));
@@ -132,6 +134,13 @@ void FormB::connectControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &FormB::Timer1_Timer);
+    // In read-aloud mode F5 reads the sentence and the word again: the space
+    // bar presses the button with the focus, and F5 is the key that shows a
+    // page again elsewhere.
+    if (m_platform.speech) {
+        auto *again = new QShortcut(QKeySequence(Qt::Key_F5), this);
+        connect(again, &QShortcut::activated, this, [this] { m_readAloud.repeat(); });
+    }
 }
 
 void FormB::Form_Load()

@@ -33,12 +33,15 @@
 //
 // Seams
 // platform.clock (monotonic seconds), platform.random, platform.audio,
-// platform.feedbackWait, and setOnExit for how the program ends.
+// platform.feedbackWait, platform.speech (read-aloud mode, told the new
+// sentence and each newly marked word; F5 reads them again), and setOnExit for
+// how the program ends.
 
 #include "content/Bank.h"
 #include "content/Codes.h"
 #include "exercise/ExerciseModel.h"
 #include "exercise/HandlerGate.h"
+#include "services/ReadAloud.h"
 
 #include <QPointer>
 #include <QSet>
@@ -126,6 +129,7 @@ private:
     Modulo1 &m_state;
     Platform &m_platform;
     HandlerGate m_gate;
+    ReadAloud m_readAloud;
     QSet<const QAbstractButton *> m_droppedPresses; // pressed while a handler ran
     std::function<void()> m_onExit;
     QPointer<FRM_ERRORI> m_errorReport;

@@ -99,6 +99,10 @@ void FormB::showSentence()
     m_state.soluzione = ExerciseRules::categoryAt(m_state.bank, m_state.numfrase, m_state.posizione);
     colourWord(m_state.posizione, red);
     ScreenReader::newSentence(this);
+    QStringList words;
+    for (int i = 1; i <= bankPositions; ++i)
+        words << Lbmostra[i]->text();
+    m_readAloud.newSentence(words, m_state.posizione);
 }
 
 void FormB::prossimaparola()
@@ -112,6 +116,7 @@ void FormB::prossimaparola()
     colourWord(m_state.posizione, red);
     if (m_state.posizione > 1)
         colourWord(m_state.posizione - 1, palette().color(QPalette::ButtonText));
+    m_readAloud.wordMarked(m_state.posizione);
 }
 
 void FormB::frasecompletata()
@@ -125,6 +130,7 @@ void FormB::frasecompletata()
     for (int i = 1; i <= bankPositions; ++i)
         ScreenReader::markWordToClassify(Lbmostra[i], false);
     ScreenReader::announce(gratifica);
+    m_readAloud.sentenceDone();
 }
 
 void FormB::azzerapulsanti()

@@ -9,10 +9,12 @@ class Audio;
 class Clock;
 class RandomSource;
 class Ridimschermo;
+class Speech;
 
 // What the screens take from the world outside the program: time, chance,
-// sound and the scaling service, plus the length of the feedback wait. The
-// program passes the real ones (RealPlatform); tests pass fakes.
+// sound and the scaling service, plus the length of the feedback wait and, in
+// read-aloud mode, the voice. The program passes the real ones (RealPlatform);
+// tests pass fakes.
 struct Platform
 {
     Clock &clock;
@@ -20,4 +22,5 @@ struct Platform
     Audio &audio;
     Ridimschermo &ridimschermo;
     std::chrono::milliseconds feedbackWait{1000};
+    Speech *speech = nullptr; // none unless read-aloud mode is on
 };

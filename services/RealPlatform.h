@@ -7,17 +7,22 @@
 #include "services/ClockSeededRandom.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
+#include "services/Speech.h"
 #include "services/SteadyClock.h"
 #include "services/SystemCuePlayer.h"
 
 #include <memory>
 
-// Owns the real clock, generator, sound player and scaling service of a run.
+// Owns the real clock, generator, sound player, scaling service and voice of a
+// run.
 class RealPlatform
 {
 public:
     RealPlatform();
     Platform &platform() { return m_platform; }
+    // Gives the platform the system's voice, for read-aloud mode. The voice
+    // opens its engine only when it is first asked to speak.
+    void enableSpeech();
 
 private:
     SteadyClock m_clock;
@@ -25,5 +30,6 @@ private:
     std::unique_ptr<CuePlayer> m_player;
     Audio m_audio;
     Ridimschermo m_ridimschermo;
+    std::unique_ptr<Speech> m_speech;
     Platform m_platform;
 };
