@@ -34,8 +34,8 @@ std::unique_ptr<VoiceEngine> makeSystemVoiceEngine()
     if (speech->state() == QTextToSpeech::Error)
         return nullptr;
     const QList<QLocale> locales = speech->availableLocales();
-    const auto italian = std::find_if(locales.begin(), locales.end(),
-                                      [](const QLocale &l) { return l.language() == QLocale::Italian; });
+    const auto italian =
+        std::find_if(locales.begin(), locales.end(), [](const QLocale &l) { return l.language() == QLocale::Italian; });
     if (italian == locales.end())
         return nullptr;
     speech->setLocale(*italian);

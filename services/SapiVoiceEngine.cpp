@@ -91,8 +91,7 @@ std::unique_ptr<VoiceEngine> makeSystemVoiceEngine()
     if (!italian)
         return nullptr;
     ISpVoice *created = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice,
-                                reinterpret_cast<void **>(&created))))
+    if (FAILED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice, reinterpret_cast<void **>(&created))))
         return nullptr;
     ComPointer<ISpVoice> voice(created);
     if (FAILED(voice->SetVoice(italian.get())))

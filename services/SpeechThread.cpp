@@ -28,9 +28,7 @@ private:
     std::optional<std::unique_ptr<VoiceEngine>> m_engine; // empty until opened
 };
 
-SpeechThread::SpeechThread(EngineFactory openEngine) : m_openEngine(std::move(openEngine))
-{
-}
+SpeechThread::SpeechThread(EngineFactory openEngine) : m_openEngine(std::move(openEngine)) {}
 
 SpeechThread::~SpeechThread()
 {
@@ -51,5 +49,6 @@ void SpeechThread::say(const QString &text)
         m_speaker->moveToThread(m_thread.get());
         m_thread->start();
     }
-    QMetaObject::invokeMethod(m_speaker, [speaker = m_speaker, text] { speaker->speak(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_speaker, [speaker = m_speaker, text] { speaker->speak(text); }, Qt::QueuedConnection);
 }
