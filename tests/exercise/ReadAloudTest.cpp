@@ -11,8 +11,9 @@
 namespace {
 
 const QString frase0 = QStringLiteral("Le nubi sul mare sembrano delle isolette divise dalla luce.");
-const QString frase1 = QStringLiteral("Il vecchio pastore Pietro, il quale conosceva bene la montagna, guidava ogni giorno "
-                                      "il gregge di pecore verso i pascoli estivi.");
+const QString frase1 =
+    QStringLiteral("Il vecchio pastore Pietro, il quale conosceva bene la montagna, guidava ogni giorno "
+                   "il gregge di pecore verso i pascoli estivi.");
 const QString frase13 = QStringLiteral("L'aquila costruisce il suo nido sulle pareti rocciose delle montagne per "
                                        "difendere gli aquilotti dai predatori.");
 const QString frase20 = QStringLiteral("Un colonnato circondava da tre parti la piazza.");
@@ -96,8 +97,8 @@ void ReadAloudTest::nounsOnlyReadsEachNounAndNothingAtTheEnd()
         for (const QString &press : f.rightPresses())
             f.click(press);
     }
-    QCOMPARE(voice.texts, (QStringList{sentenceAndWord(frase20, QStringLiteral("colonnato")),
-                                       QStringLiteral("parti"), QStringLiteral("piazza")}));
+    QCOMPARE(voice.texts, (QStringList{sentenceAndWord(frase20, QStringLiteral("colonnato")), QStringLiteral("parti"),
+                                       QStringLiteral("piazza")}));
 
     QApplication::setActiveWindow(f.form.get());
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));

@@ -79,8 +79,8 @@ void ReadAloudRulesTest::onlyLeggiSwitchesTheModeOn_data()
     QTest::newRow("no option") << QStringList{program} << false;
     QTest::newRow("--leggi") << QStringList{program, QStringLiteral("--leggi")} << true;
     QTest::newRow("among others") << QStringList{program, QStringLiteral("x"), QStringLiteral("--leggi")} << true;
-    QTest::newRow("other arguments ignored") << QStringList{program, QStringLiteral("-leggi"), QStringLiteral("leggi")}
-                                             << false;
+    QTest::newRow("other arguments ignored")
+        << QStringList{program, QStringLiteral("-leggi"), QStringLiteral("leggi")} << false;
     QTest::newRow("a different spelling") << QStringList{program, QStringLiteral("--LEGGI")} << false;
     QTest::newRow("the program's own name") << QStringList{QStringLiteral("--leggi")} << false;
 }
@@ -108,8 +108,8 @@ void ReadAloudRulesTest::nothingIsSaidWhileAScreenReaderIsActive()
     screenReader = false;
     readAloud.repeat();
     readAloud.wordMarked(3);
-    QCOMPARE(voice.texts, (QStringList{QStringLiteral("Il cane corre. Parola da classificare: cane"),
-                                       QStringLiteral("corre")}));
+    QCOMPARE(voice.texts,
+             (QStringList{QStringLiteral("Il cane corre. Parola da classificare: cane"), QStringLiteral("corre")}));
 }
 
 // No thread and no engine until the first text; then one engine, opened,
