@@ -6,6 +6,9 @@
 
 #include "ExerciseFixture.h"
 
+#include "services/SpeechThread.h"
+#include "services/VoiceEngine.h"
+
 #include <QShortcut>
 
 namespace {
@@ -36,6 +39,7 @@ private slots:
     void f5ReadsTheSentenceAndTheWordAgain();
     void gradeScreenInterruptsNothingAndIsNotRead();
     void withoutTheModeThereIsNoRepeatKey();
+    void aSeriesWithTheSystemVoiceEndsCleanly();
 };
 
 void ReadAloudTest::viaReadsTheSentenceThenTheWord_data()
@@ -151,6 +155,27 @@ void ReadAloudTest::withoutTheModeThereIsNoRepeatKey()
 {
     Exercise f;
     QVERIFY(f.form->findChildren<QShortcut *>().isEmpty());
+}
+
+// The Windows build under Wine, which has no voice: a whole series with the
+// system's engine behind the speech thread is graded, and the voice closes
+// with the screen. On Linux the real run with a speech server does this.
+void ReadAloudTest::aSeriesWithTheSystemVoiceEndsCleanly()
+{
+#ifndef Q_OS_WIN
+    QSKIP("the system voice is tested with a private speech server on Linux");
+#endif
+    SpeechThread voice(&makeSystemVoiceEngine);
+    {
+        Exercise f(0, std::chrono::milliseconds(0), &voice);
+        f.startSentence(1);
+        while (f.closer.risultati.isEmpty()) {
+            for (const QString &press : f.rightPresses())
+                f.click(press);
+        }
+        QCOMPARE(f.closer.voto, 5);
+        QTest::keyClick(f.form.get(), Qt::Key_F5);
+    }
 }
 
 QTEST_MAIN(ReadAloudTest)
