@@ -1,0 +1,189 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Frasolino developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The read-aloud mode with a real voice, on a private desktop.
+
+Starts a private X server, a private PulseAudio server with a null sink and a
+private speech-dispatcher that speaks through espeak-ng into that sink, then
+the program with --leggi, whose own cues go nowhere. After VIA the speech
+server must have received the sentence and its first word, and the voice must
+reach the sink; F5 sends the same text again. FINE then ends the program. (The
+steps between words are the offscreen tests'.) What
+speech-dispatcher received is read from its log ("Queueing message |...|").
+Everything started here is stopped again by its PID.
+
+  readaloud_run.py --build DIR --artefacts DIR
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # keep the source folder clean
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+sys.path.insert(0, os.path.join(HERE, "..", "support"))
+
+import design  # noqa: E402
+from sound_servers import PulseAudioServer, missing_tools  # noqa: E402
+from xsession import XSession, wait_for  # noqa: E402
+
+SKIP = 77
+EXERCISE_GREEN = "91C691"
+QUEUED = re.compile(r"Queueing message \|(.*)\| with priority")
+SPEECHD_CONF = """AudioOutputMethod "pulse"
+DefaultModule espeak-ng
+DefaultLanguage "it"
+"""
+
+
+class Check(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Check(message)
+
+
+# How a person reads the bank's words, written here apart from the program's
+# own helpers: blanks tidied, an elided word run into the next, a word alone
+# without the punctuation around it.
+def sentence_text(words):
+    text = ""
+    for word in (" ".join(w.split()) for w in words):
+        if word:
+            text += word if not text or text.endswith(("'", "\u2019")) else " " + word
+    return text
+
+
+def bare(word):
+    return re.sub(r"^[^\w']+|[^\w']+$", "", " ".join(word.split()))
+
+
+def spoken_sentence(words, position):
+    return f"{sentence_text(words)} Parola da classificare: {bare(words[position - 1])}"
+
+
+class SinkRecording:
+    """parec on the sink's monitor for as long as the test runs."""
+
+    def __init__(self, sound, path):
+        self.path = path
+        self.process = subprocess.Popen(["parec", "-d", sound.monitor, "--format=s16le", "--rate=16000",
+                                         "--channels=1", "--raw", path], env=sound.env)
+
+    def loud_since(self, offset):
+        """Whether a tenth of a second after byte offset has a sample above a whisper."""
+        with open(self.path, "rb") as f:
+            f.seek(offset)
+            data = f.read()
+        samples = memoryview(data[:len(data) // 2 * 2]).cast("h")
+        return any(abs(s) > 500 for s in samples)
+
+    def size(self):
+        return os.path.getsize(self.path)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=5)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--artefacts", required=True)
+    args = parser.parse_args()
+    missing = missing_tools("pulseaudio", ["speech-dispatcher", "xdotool", "Xvfb"])
+    if missing or not os.path.exists("/usr/lib/speech-dispatcher-modules/sd_espeak-ng"):
+        print(f"skipped: missing {missing or ['sd_espeak-ng']}")
+        return SKIP
+    shutil.rmtree(args.artefacts, ignore_errors=True)
+    os.makedirs(args.artefacts)
+    bin_dir = os.path.join(args.build, "bin")
+    bank = json.loads(subprocess.run([os.path.join(bin_dir, "frasolino-bank"), "--json"], check=True,
+                                     capture_output=True, text=True).stdout)
+    sentences = {spoken_sentence([c["parola"] for c in row["cells"][1:row["cells"][0]["categoria"] + 1]], 1)
+                 for row in bank}
+
+    with XSession(["-screen", "0", "1366x768x24"]) as session, \
+            PulseAudioServer(args.artefacts) as sound:
+        recording = None
+        try:
+            home = session.folder
+            speechd = os.path.join(home, "speechd")
+            os.makedirs(speechd)
+            with open(os.path.join(speechd, "speechd.conf"), "w") as conf:
+                conf.write(SPEECHD_CONF)
+            log_dir = os.path.join(args.artefacts, "speechd")
+            os.makedirs(log_dir)
+            socket = os.path.join(home, "speechd.sock")
+            speech_env = sound.with_env(dict(session.env, LANG="C.UTF-8"))
+            session.processes.append(subprocess.Popen(
+                ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", speechd,
+                 "--log-level", "5", "--log-dir", log_dir, "--pid-file", os.path.join(home, "speechd.pid"),
+                 "--communication-method", "unix_socket", "--socket-path", socket],
+                env=speech_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            wait_for("speech-dispatcher's socket", lambda: os.path.exists(socket), 20)
+            speechd_log = os.path.join(log_dir, "speech-dispatcher.log")
+
+            def received():
+                with open(speechd_log, errors="replace") as f:
+                    return QUEUED.findall(f.read())
+
+            def wait_received(what, count):
+                return wait_for(what, lambda: len(r := received()) >= count and r, 30)[count - 1]
+
+            recording = SinkRecording(sound, os.path.join(args.artefacts, "sink.raw"))
+            # The program's own cues go to no sound server: what reaches the
+            # sink is the voice.
+            program_env = dict(session.env, SPEECHD_ADDRESS="unix_socket:" + socket,
+                               PULSE_SERVER="unix:" + os.path.join(home, "no-sound-server"),
+                               PULSE_CLIENTCONFIG=sound.env["PULSE_CLIENTCONFIG"])
+            program_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+            log = open(os.path.join(args.artefacts, "frasolino.log"), "w")
+            program = subprocess.Popen([os.path.join(bin_dir, "frasolino"), "--leggi"], env=program_env,
+                                       stdout=log, stderr=subprocess.STDOUT)
+            session.processes.append(program)
+            session.logs.append(log.name)
+
+            # The start screen gives way to the exercise screen by itself,
+            # which then fills the display.
+            def exercise_screen():
+                windows = session.windows(program.pid)
+                if len(windows) != 1 or windows[0][4:] != (1366, 768):
+                    return None
+                screen = design.Stretched(windows[0][2:], design.EXERCISE_CLIENT)
+                return session.pixel(*screen.centre(design.EXERCISE_BACKGROUND)) == EXERCISE_GREEN and screen
+            screen = wait_for("the exercise screen", exercise_screen, 40)
+            check(received() == [], f"the voice spoke before VIA: {received()}")
+
+            loud_from = recording.size()
+            session.click(*screen.centre(design.EXERCISE["VIA"]))
+            first = wait_received("the sentence after VIA", 1)
+            check(first in sentences, f"after VIA the voice was given {first!r}, no sentence of the bank")
+            wait_for("the voice in the sink", lambda: recording.loud_since(loud_from), 30)
+
+            window = str(session.windows(program.pid)[0][0])
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, env=session.env)
+            subprocess.run(["xdotool", "key", "F5"], check=True, env=session.env)
+            again = wait_received("the sentence again after F5", 2)
+            check(again == first, f"F5 gave the voice {again!r}")
+
+            session.click(*screen.centre(design.EXERCISE["FINE"]))
+            status = program.wait(timeout=20)
+            check(status == 0, f"the program ended with status {status}")
+            print(f"speech-dispatcher received: {received()}")
+            return 0
+        finally:
+            if recording:
+                recording.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
