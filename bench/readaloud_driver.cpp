@@ -29,8 +29,8 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -94,13 +94,13 @@ struct Screen
 // in turn.
 double readAloudCallUs(Speech &speech, int calls)
 {
-    const QStringList words{QStringLiteral("Il   "), QStringLiteral("vecchio   "), QStringLiteral("pastore  "),
-                            QStringLiteral("Pietro,  "), QStringLiteral("il quale"), QStringLiteral("conosceva  "),
-                            QStringLiteral("bene"), QStringLiteral("la    "), QStringLiteral("montagna,  "),
-                            QStringLiteral("guidava  "), QStringLiteral("ogni  "), QStringLiteral("giorno   "),
-                            QStringLiteral("il  "), QStringLiteral("gregge "), QStringLiteral("di"),
-                            QStringLiteral("pecore"), QStringLiteral("verso  "), QStringLiteral("i   "),
-                            QStringLiteral("pascoli "), QStringLiteral("estivi. ")};
+    const QStringList words{QStringLiteral("Il   "),     QStringLiteral("vecchio   "), QStringLiteral("pastore  "),
+                            QStringLiteral("Pietro,  "), QStringLiteral("il quale"),   QStringLiteral("conosceva  "),
+                            QStringLiteral("bene"),      QStringLiteral("la    "),     QStringLiteral("montagna,  "),
+                            QStringLiteral("guidava  "), QStringLiteral("ogni  "),     QStringLiteral("giorno   "),
+                            QStringLiteral("il  "),      QStringLiteral("gregge "),    QStringLiteral("di"),
+                            QStringLiteral("pecore"),    QStringLiteral("verso  "),    QStringLiteral("i   "),
+                            QStringLiteral("pascoli "),  QStringLiteral("estivi. ")};
     ReadAloud readAloud(&speech);
     readAloud.newSentence(words, 1);
     const double before = threadCpuUs();
@@ -122,8 +122,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     setUpApplication();
     QCommandLineParser parser;
-    parser.addOption({QStringLiteral("answers"), QStringLiteral("answers per screen"), QStringLiteral("n"),
-                      QStringLiteral("3000")});
+    parser.addOption(
+        {QStringLiteral("answers"), QStringLiteral("answers per screen"), QStringLiteral("n"), QStringLiteral("3000")});
     parser.process(app);
     const int answers = parser.value(QStringLiteral("answers")).toInt();
 
