@@ -3,7 +3,6 @@
 
 #include "services/RealPlatform.h"
 
-#include "services/SpeechThread.h"
 #include "services/VoiceEngine.h"
 
 RealPlatform::RealPlatform()
@@ -15,5 +14,6 @@ RealPlatform::RealPlatform()
 void RealPlatform::enableSpeech()
 {
     m_speech = std::make_unique<SpeechThread>(&makeSystemVoiceEngine);
+    m_speech->open();
     m_platform.speech = m_speech.get();
 }

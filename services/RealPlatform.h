@@ -7,7 +7,7 @@
 #include "services/ClockSeededRandom.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
-#include "services/Speech.h"
+#include "services/SpeechThread.h"
 #include "services/SteadyClock.h"
 #include "services/SystemCuePlayer.h"
 
@@ -20,8 +20,9 @@ class RealPlatform
 public:
     RealPlatform();
     Platform &platform() { return m_platform; }
-    // Gives the platform the system's voice, for read-aloud mode. The voice
-    // opens its engine only when it is first asked to speak.
+    // Gives the platform the system's voice, for read-aloud mode, and starts
+    // opening its engine in the background, so that it is ready when the
+    // pupil presses VIA.
     void enableSpeech();
 
 private:
@@ -30,6 +31,6 @@ private:
     std::unique_ptr<CuePlayer> m_player;
     Audio m_audio;
     Ridimschermo m_ridimschermo;
-    std::unique_ptr<Speech> m_speech;
+    std::unique_ptr<SpeechThread> m_speech;
     Platform m_platform;
 };

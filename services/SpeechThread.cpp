@@ -15,10 +15,15 @@ class SpeechThread::Speaker : public QObject
 public:
     explicit Speaker(EngineFactory openEngine) : m_openEngine(std::move(openEngine)) {}
 
-    void speak(const QString &text)
+    void open()
     {
         if (!m_engine)
             m_engine = m_openEngine();
+    }
+
+    void speak(const QString &text)
+    {
+        open();
         if (*m_engine)
             (*m_engine)->speak(text);
     }
@@ -40,7 +45,7 @@ SpeechThread::~SpeechThread()
     m_thread->wait();
 }
 
-void SpeechThread::say(const QString &text)
+void SpeechThread::open()
 {
     if (!m_thread) {
         m_thread = std::make_unique<QThread>();
@@ -49,6 +54,14 @@ void SpeechThread::say(const QString &text)
         m_speaker->moveToThread(m_thread.get());
         m_thread->start();
     }
+    QMetaObject::invokeMethod(
+        m_speaker, [speaker = m_speaker] { speaker->open(); }, Qt::QueuedConnection);
+}
+
+void SpeechThread::say(const QString &text)
+{
+    if (!m_thread)
+        open();
     QMetaObject::invokeMethod(
         m_speaker, [speaker = m_speaker, text] { speaker->speak(text); }, Qt::QueuedConnection);
 }

@@ -12,10 +12,11 @@ class QThread;
 class VoiceEngine;
 
 // The read-aloud voice of the program: the window thread only posts the text.
-// Opening an engine may start a speech server and wait for it, and an engine
-// may block while it takes a text, so the engine lives on a thread of its own.
-// Nothing is started before the first text: no thread, no engine, no
-// connection.
+// Opening an engine may start a speech server and wait for it (and listing
+// the voices of espeak-ng through speech-dispatcher takes seconds), and an
+// engine may block while it takes a text, so the engine lives on a thread of
+// its own. Nothing is started before open() or the first text: no thread, no
+// engine, no connection.
 class SpeechThread final : public Speech
 {
 public:
@@ -26,6 +27,9 @@ public:
     ~SpeechThread() override;
 
     void say(const QString &text) override;
+    // Starts opening the engine now, so that it is ready by the first text.
+    // Returns at once.
+    void open();
 
 private:
     class Speaker;

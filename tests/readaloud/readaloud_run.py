@@ -36,7 +36,10 @@ from xsession import XSession, wait_for  # noqa: E402
 SKIP = 77
 EXERCISE_GREEN = "91C691"
 QUEUED = re.compile(r"Queueing message \|(.*)\| with priority")
+# espeak-ng alone: every module's voices are listed when the program opens
+# its voice, and the full log makes that slow.
 SPEECHD_CONF = """AudioOutputMethod "pulse"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 DefaultLanguage "it"
 """
@@ -129,15 +132,19 @@ def main():
                  "--log-level", "5", "--log-dir", log_dir, "--pid-file", os.path.join(home, "speechd.pid"),
                  "--communication-method", "unix_socket", "--socket-path", socket],
                 env=speech_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            wait_for("speech-dispatcher's socket", lambda: os.path.exists(socket), 20)
             speechd_log = os.path.join(log_dir, "speech-dispatcher.log")
+
+            def speechd_ready():
+                return os.path.exists(speechd_log) and "waiting for clients" in open(speechd_log).read()
+            # A client that comes before the modules are loaded hears of no voice.
+            wait_for("speech-dispatcher to load its modules", speechd_ready, 30)
 
             def received():
                 with open(speechd_log, errors="replace") as f:
                     return QUEUED.findall(f.read())
 
-            def wait_received(what, count):
-                return wait_for(what, lambda: len(r := received()) >= count and r, 30)[count - 1]
+            def wait_received(what, count, timeout=30):
+                return wait_for(what, lambda: len(r := received()) >= count and r, timeout)[count - 1]
 
             recording = SinkRecording(sound, os.path.join(args.artefacts, "sink.raw"))
             # The program's own cues go to no sound server: what reaches the
@@ -165,7 +172,9 @@ def main():
 
             loud_from = recording.size()
             session.click(*screen.centre(design.EXERCISE["VIA"]))
-            first = wait_received("the sentence after VIA", 1)
+            via = time.monotonic()
+            first = wait_received("the sentence after VIA", 1, 240)
+            print(f"the first text reached speech-dispatcher {time.monotonic() - via:.1f} s after VIA")
             check(first in sentences, f"after VIA the voice was given {first!r}, no sentence of the bank")
             wait_for("the voice in the sink", lambda: recording.loud_since(loud_from), 30)
 

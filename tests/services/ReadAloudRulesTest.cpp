@@ -68,6 +68,7 @@ private slots:
     void onlyLeggiSwitchesTheModeOn();
     void nothingIsSaidWhileAScreenReaderIsActive();
     void theEngineOpensAtTheFirstTextOnTheSpeechThread();
+    void openingAheadOpensTheEngineOnce();
     void withoutAnEngineTheVoiceStaysSilent();
 };
 
@@ -129,6 +130,18 @@ void ReadAloudRulesTest::theEngineOpensAtTheFirstTextOnTheSpeechThread()
     QVERIFY(log.openedOn != QThread::currentThread());
     QCOMPARE(log.spokenOn, log.openedOn);
     QCOMPARE(log.closedOn, log.openedOn);
+}
+
+void ReadAloudRulesTest::openingAheadOpensTheEngineOnce()
+{
+    EngineLog log;
+    SpeechThread speech(opener(log));
+    speech.open();
+    QTRY_COMPARE(log.opened, 1);
+    speech.open();
+    speech.say(QStringLiteral("uno"));
+    QTRY_COMPARE(log.spoken.size(), 1);
+    QCOMPARE(log.opened, 1);
 }
 
 void ReadAloudRulesTest::withoutAnEngineTheVoiceStaysSilent()
