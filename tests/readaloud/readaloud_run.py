@@ -5,7 +5,9 @@
 
 Starts a private X server, a private PulseAudio server with a null sink and a
 private speech-dispatcher that speaks through espeak-ng into that sink, then
-the program with --leggi, whose own cues go nowhere. After VIA the speech
+the program, whose own cues go nowhere. Started normally, it has loaded no
+speech engine and connected to no speech server after VIA. Started with
+--leggi, after VIA the speech
 server must have received the sentence and its first word, and the voice must
 reach the sink; F5 sends the same text again. FINE then ends the program. (The
 steps between words are the offscreen tests'.) What
@@ -153,21 +155,45 @@ def main():
                                PULSE_SERVER="unix:" + os.path.join(home, "no-sound-server"),
                                PULSE_CLIENTCONFIG=sound.env["PULSE_CLIENTCONFIG"])
             program_env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
-            log = open(os.path.join(args.artefacts, "frasolino.log"), "w")
-            program = subprocess.Popen([os.path.join(bin_dir, "frasolino"), "--leggi"], env=program_env,
-                                       stdout=log, stderr=subprocess.STDOUT)
-            session.processes.append(program)
-            session.logs.append(log.name)
 
-            # The start screen gives way to the exercise screen by itself,
-            # which then fills the display.
-            def exercise_screen():
-                windows = session.windows(program.pid)
-                if len(windows) != 1 or windows[0][4:] != (1366, 768):
-                    return None
-                screen = design.Stretched(windows[0][2:], design.EXERCISE_CLIENT)
-                return session.pixel(*screen.centre(design.EXERCISE_BACKGROUND)) == EXERCISE_GREEN and screen
-            screen = wait_for("the exercise screen", exercise_screen, 40)
+            def start(*options):
+                log = open(os.path.join(args.artefacts, f"frasolino{''.join(options)}.log"), "w")
+                program = subprocess.Popen([os.path.join(bin_dir, "frasolino"), *options], env=program_env,
+                                           stdout=log, stderr=subprocess.STDOUT)
+                session.processes.append(program)
+                session.logs.append(log.name)
+
+                # The start screen gives way to the exercise screen by itself,
+                # which then fills the display.
+                def exercise_screen():
+                    windows = session.windows(program.pid)
+                    if len(windows) != 1 or windows[0][4:] != (1366, 768):
+                        return None
+                    screen = design.Stretched(windows[0][2:], design.EXERCISE_CLIENT)
+                    return session.pixel(*screen.centre(design.EXERCISE_BACKGROUND)) == EXERCISE_GREEN and screen
+                return program, wait_for("the exercise screen", exercise_screen, 40)
+
+            def end(program, screen):
+                session.click(*screen.centre(design.EXERCISE["FINE"]))
+                status = program.wait(timeout=20)
+                check(status == 0, f"the program ended with status {status}")
+
+            # A normal start: after VIA no speech library is loaded, no speech
+            # thread runs and speech-dispatcher has heard of no client.
+            program, screen = start()
+            session.click(*screen.centre(design.EXERCISE["VIA"]))
+            wait_for("VIA to give way to the question",
+                     lambda: session.pixel(*screen.centre(design.EXERCISE["VIA"])) == EXERCISE_GREEN, 10)
+            maps = open(f"/proc/{program.pid}/maps").read()
+            threads = [open(f"/proc/{program.pid}/task/{t}/comm").read().strip()
+                       for t in os.listdir(f"/proc/{program.pid}/task")]
+            check("speechd" not in maps and "texttospeech_" not in maps,
+                  "a normal start loaded the speech engine")
+            check("speech" not in threads, f"a normal start runs a speech thread: {threads}")
+            check("CLIENT_NAME" not in open(speechd_log).read(), "a normal start connected to speech-dispatcher")
+            end(program, screen)
+
+            program, screen = start("--leggi")
             check(received() == [], f"the voice spoke before VIA: {received()}")
 
             loud_from = recording.size()
@@ -184,9 +210,7 @@ def main():
             again = wait_received("the sentence again after F5", 2)
             check(again == first, f"F5 gave the voice {again!r}")
 
-            session.click(*screen.centre(design.EXERCISE["FINE"]))
-            status = program.wait(timeout=20)
-            check(status == 0, f"the program ended with status {status}")
+            end(program, screen)
             print(f"speech-dispatcher received: {received()}")
             return 0
         finally:
