@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Frasolino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "NoDisplayExit.h"
 #include "exercise/FormB.h"
-#include "exercise/Modulo1.h"
 #include "services/ApplicationSetup.h"
 #include "services/ReadAloud.h"
 #include "services/RealPlatform.h"
 #include "start/Iniziale.h"
+#include "state/Modulo1.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -15,6 +16,7 @@
 
 int main(int argc, char *argv[])
 {
+    exitPlainlyWithoutDisplay();
     QApplication app(argc, argv);
     setUpApplication();
 

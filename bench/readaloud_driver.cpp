@@ -16,16 +16,17 @@
 #include "probe/Report.h"
 
 #include "exercise/FormB.h"
-#include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "services/ApplicationSetup.h"
 #include "services/ReadAloud.h"
 #include "services/SpeechThread.h"
 #include "services/VoiceEngine.h"
+#include "state/Modulo1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEventLoop>
 
 #include <algorithm>
 #include <array>
@@ -60,8 +61,9 @@ struct Screen
         pupil = std::make_unique<ScriptedPupil>(*form, state);
     }
 
-    // Presses the next button; returns the window thread's CPU when the press
-    // was an answer that moved the mark (to the next word or off the sentence).
+    // Presses the next button; returns the window thread's CPU from the press
+    // to the answer's outcome on screen when the press was an answer that
+    // moved the mark (to the next word or off the sentence).
     std::optional<double> answer()
     {
         QAbstractButton *button = pupil->next();
@@ -77,6 +79,12 @@ struct Screen
         const int position = state.posizione;
         const double before = threadCpuUs();
         button->click();
+        // The answer ends when its feedback timer has fired and its outcome
+        // is shown, read-aloud's part included.
+        QEventLoop road;
+        QObject::connect(form.get(), &FormB::outcomeShown, &road, &QEventLoop::quit);
+        while (form->answering())
+            road.exec();
         const double used = threadCpuUs() - before;
         if (state.posizione == position && pupil->next() && !pupil->isVia(pupil->next()))
             return std::nullopt;
@@ -101,7 +109,7 @@ double readAloudCallUs(Speech &speech, int calls)
                             QStringLiteral("il  "),      QStringLiteral("gregge "),    QStringLiteral("di"),
                             QStringLiteral("pecore"),    QStringLiteral("verso  "),    QStringLiteral("i   "),
                             QStringLiteral("pascoli "),  QStringLiteral("estivi. ")};
-    ReadAloud readAloud(&speech);
+    ReadAloud readAloud(&speech, [] { return false; });
     readAloud.newSentence(words, 1);
     const double before = threadCpuUs();
     for (int i = 0; i < calls; ++i)

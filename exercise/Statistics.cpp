@@ -5,8 +5,7 @@
 
 #include "exercise/FormB.h"
 
-#include "exercise/ExerciseRules.h"
-#include "exercise/Modulo1.h"
+#include "model/ExerciseRules.h"
 #include "results/FRM_ERRORI.h"
 #include "results/SpokenSummary.h"
 #include "services/Audio.h"
@@ -15,6 +14,7 @@
 #include "services/CueNames.h"
 #include "services/Platform.h"
 #include "start/Formaiuto.h"
+#include "state/Modulo1.h"
 
 void FormB::aggiornastatistiche()
 {
@@ -37,14 +37,11 @@ void FormB::Timer1_Timer()
 
 void FormB::Command8_Click()
 {
-    const HandlerGate::Pass pass = m_gate.enter();
-    if (!pass)
+    if (!m_gate.counts(this))
         return;
     if (!m_errorReport)
-        m_errorReport = new FRM_ERRORI(m_state, m_platform, this);
-    m_errorReport->show();
-    m_errorReport->raise();
-    m_errorReport->activateWindow();
+        m_errorReport = new FRM_ERRORI(m_state, m_platform, m_gate, this);
+    m_errorReport->open();
     for (int k = 1; k <= FRM_ERRORI::rowCount; ++k)
         m_errorReport->RR(k)->setText(m_state.errorivoce[static_cast<std::size_t>(k)].text());
     SpokenSummary::describeReport(m_errorReport);
@@ -52,8 +49,7 @@ void FormB::Command8_Click()
 
 void FormB::FINE_Click()
 {
-    const HandlerGate::Pass pass = m_gate.enter();
-    if (!pass)
+    if (!m_gate.counts(this))
         return;
     m_platform.audio.suona(cue::congafine);
     m_onExit();
@@ -61,8 +57,7 @@ void FormB::FINE_Click()
 
 void FormB::comaiuto_Click()
 {
-    const HandlerGate::Pass pass = m_gate.enter();
-    if (!pass)
+    if (!m_gate.counts(this))
         return;
     if (!m_help)
         m_help = new Formaiuto();

@@ -6,16 +6,9 @@
 #include "services/Speech.h"
 #include "services/SpokenWords.h"
 
-#include <QAccessible>
-
-ReadAloud::ReadAloud(Speech *speech, std::function<bool()> screenReaderActive)
-    : m_speech(speech), m_screenReaderActive(std::move(screenReaderActive))
+ReadAloud::ReadAloud(Speech *speech, std::function<bool()> assistiveTechnology)
+    : m_speech(speech), m_assistiveTechnology(std::move(assistiveTechnology))
 {
-}
-
-std::function<bool()> ReadAloud::defaultScreenReaderActive()
-{
-    return [] { return QAccessible::isActive(); };
 }
 
 bool ReadAloud::requested(const QStringList &arguments)
@@ -66,6 +59,6 @@ QString ReadAloud::word() const
 
 void ReadAloud::say(const QString &text)
 {
-    if (!m_screenReaderActive())
+    if (!m_assistiveTechnology())
         m_speech->say(text);
 }

@@ -19,8 +19,9 @@ class Speech;
 class ReadAloud
 {
 public:
-    // speech may be null: the mode is off.
-    explicit ReadAloud(Speech *speech, std::function<bool()> screenReaderActive = defaultScreenReaderActive());
+    // speech may be null: the mode is off. assistiveTechnology says whether a
+    // screen reader listens; it is asked at every text.
+    ReadAloud(Speech *speech, std::function<bool()> assistiveTechnology);
 
     // The read-aloud mode is asked for on the command line: "--leggi".
     static bool requested(const QStringList &arguments);
@@ -35,13 +36,12 @@ public:
     void repeat();
 
 private:
-    static std::function<bool()> defaultScreenReaderActive();
     QString sentenceAndWord() const;
     QString word() const;
     void say(const QString &text);
 
     Speech *m_speech;
-    std::function<bool()> m_screenReaderActive;
+    std::function<bool()> m_assistiveTechnology;
     QStringList m_words;
     int m_position = 0; // 0: no word to classify
 };

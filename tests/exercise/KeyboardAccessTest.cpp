@@ -23,11 +23,16 @@ private:
         if (focused(ex)->objectName() != name)
             return false;
         QTest::keyClick(focused(ex), key);
+        ex.settle();
         return true;
     }
 
 private slots:
-    void initTestCase() { setUpApplication(); }
+    void initTestCase()
+    {
+        setUpApplication();
+        fakeScreenReader = true;
+    }
 
     // A whole sentence with Tab, the arrows, Space and Enter; after every
     // step the focus sits on a button of the step on screen.

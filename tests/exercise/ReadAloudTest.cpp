@@ -32,6 +32,7 @@ class ReadAloudTest : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup() { fakeScreenReader = false; }
     void viaReadsTheSentenceThenTheWord_data();
     void viaReadsTheSentenceThenTheWord();
     void onlyAMovedMarkSaysTheNextWord();
@@ -39,6 +40,7 @@ private slots:
     void f5ReadsTheSentenceAndTheWordAgain();
     void gradeScreenInterruptsNothingAndIsNotRead();
     void withoutTheModeThereIsNoRepeatKey();
+    void aScreenReaderSilencesTheVoice();
     void aSeriesWithTheSystemVoiceEndsCleanly();
 };
 
@@ -155,6 +157,24 @@ void ReadAloudTest::withoutTheModeThereIsNoRepeatKey()
 {
     Exercise f;
     QVERIFY(f.form->findChildren<QShortcut *>().isEmpty());
+}
+
+// A screen reader that starts in the middle of a sentence silences the voice
+// at once; when it stops, the voice goes on with the next word.
+void ReadAloudTest::aScreenReaderSilencesTheVoice()
+{
+    RecordingSpeech voice;
+    Exercise f(0, std::chrono::milliseconds(0), &voice);
+    f.startSentence(0);
+    fakeScreenReader = true;
+    f.answerUpTo(2);
+    QApplication::setActiveWindow(f.form.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QTest::keyClick(f.form.get(), Qt::Key_F5);
+    fakeScreenReader = false;
+    QCOMPARE(voice.texts, QStringList{sentenceAndWord(frase0, QStringLiteral("Le"))});
+    f.answerUpTo(3);
+    QCOMPARE(voice.texts.last(), QStringLiteral("sul"));
 }
 
 // The Windows build under Wine, which has no voice: a whole series with the
