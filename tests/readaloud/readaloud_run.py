@@ -75,6 +75,18 @@ def spoken_sentence(words, position):
     return f"{sentence_text(words)} Parola da classificare: {bare(words[position - 1])}"
 
 
+def thread_names(pid):
+    """The names of a process's threads; one that ends meanwhile is left out."""
+    names = []
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/comm") as comm:
+                names.append(comm.read().strip())
+        except FileNotFoundError:
+            pass
+    return names
+
+
 class SinkRecording:
     """parec on the sink's monitor for as long as the test runs."""
 
@@ -185,8 +197,7 @@ def main():
             wait_for("VIA to give way to the question",
                      lambda: session.pixel(*screen.centre(design.EXERCISE["VIA"])) == EXERCISE_GREEN, 10)
             maps = open(f"/proc/{program.pid}/maps").read()
-            threads = [open(f"/proc/{program.pid}/task/{t}/comm").read().strip()
-                       for t in os.listdir(f"/proc/{program.pid}/task")]
+            threads = thread_names(program.pid)
             check("speechd" not in maps and "texttospeech_" not in maps,
                   "a normal start loaded the speech engine")
             check("speech" not in threads, f"a normal start runs a speech thread: {threads}")
