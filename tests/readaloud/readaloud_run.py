@@ -178,7 +178,10 @@ def main():
                 # The start screen gives way to the exercise screen by itself,
                 # which then fills the display.
                 def exercise_screen():
-                    windows = session.windows(program.pid)
+                    try:
+                        windows = session.windows(program.pid)
+                    except AttributeError:  # a window closed while it was looked at: the start screen's
+                        return None
                     if len(windows) != 1 or windows[0][4:] != (1366, 768):
                         return None
                     screen = design.Stretched(windows[0][2:], design.EXERCISE_CLIENT)
