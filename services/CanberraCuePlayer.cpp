@@ -17,6 +17,8 @@
 
 #include <canberra.h>
 #include <dlfcn.h>
+#include <pthread.h>
+#include <time.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -35,9 +37,13 @@ namespace {
 // At exit the sound thread is asked to stop. Between two calls to the
 // server it takes the request at once, and then closes the connection, which
 // never waits for the server: that close is waited for however long it takes.
-// A thread that has not taken the request after this long is inside a call
-// to a server that does not answer (a frozen one), and is left behind.
-constexpr auto stopAnswerWait = std::chrono::milliseconds(500);
+// Inside a call, it is waited for as long as it works, however slowly (on a
+// loaded machine, or under a memory checker); one that has not run at all for
+// this long waits for a server that does not answer (a frozen one), and is
+// left behind.
+constexpr auto stalledAfter = std::chrono::milliseconds(500);
+// How often the waiting window thread looks whether the sound thread runs.
+constexpr auto progressLook = std::chrono::milliseconds(50);
 
 // A program without a window (or one that never gets drawn) still sounds,
 // this long after the player was made.
@@ -324,6 +330,34 @@ private:
     bool m_armed = false;
 };
 
+// The processor time a thread has used, to tell a thread that works slowly
+// from one that waits for ever.
+class CpuTime
+{
+public:
+    explicit CpuTime(std::thread &thread)
+    {
+        m_known = pthread_getcpuclockid(thread.native_handle(), &m_clock) == 0;
+        advanced();
+    }
+    // Whether the thread has run since the last look. A thread whose clock
+    // cannot be read is taken to be stuck.
+    bool advanced()
+    {
+        timespec now{};
+        if (!m_known || clock_gettime(m_clock, &now) != 0)
+            return false;
+        const bool ran = now.tv_sec != m_last.tv_sec || now.tv_nsec != m_last.tv_nsec;
+        m_last = now;
+        return ran;
+    }
+
+private:
+    clockid_t m_clock{};
+    timespec m_last{};
+    bool m_known = false;
+};
+
 } // namespace
 
 // What the window thread and the sound thread share. Only the newest request
@@ -431,7 +465,15 @@ CanberraCuePlayer::~CanberraCuePlayer()
         std::unique_lock lock(mailbox->mutex);
         mailbox->stopping = true;
         mailbox->changed.notify_all();
-        answered = mailbox->changed.wait_for(lock, stopAnswerWait, [&] { return mailbox->closing; });
+        CpuTime sound(m_worker->thread);
+        auto ranLast = std::chrono::steady_clock::now();
+        while (!(answered = mailbox->changed.wait_for(lock, progressLook, [&] { return mailbox->closing; }))) {
+            const auto now = std::chrono::steady_clock::now();
+            if (sound.advanced())
+                ranLast = now;
+            else if (now - ranLast >= stalledAfter)
+                break;
+        }
     }
     if (answered)
         m_worker->thread.join();

@@ -25,8 +25,9 @@ set -euo pipefail
 
 # The mounts into the root live in a mount namespace of this run's own: when
 # the run ends, however it ends (CTest kills it at its time limit), they go
-# with it, and no later run can remove files through a forgotten bind of /dev.
-if [ -z "${FRASOLINO_DEB_TEST_NAMESPACE:-}" ]; then
+# with it. Where that cannot be (this machine is itself a chroot, whose / is
+# no mount point), a later run undoes what a killed one left mounted.
+if [ -z "${FRASOLINO_DEB_TEST_NAMESPACE:-}" ] && unshare --mount --propagation private true 2>/dev/null; then
     exec env FRASOLINO_DEB_TEST_NAMESPACE=1 unshare --mount --propagation private "$0" "$@"
 fi
 
@@ -102,6 +103,19 @@ mount_into() { # mount_into <target> <mount arguments...>
     mounted+=("$target")
 }
 
+# unmount_all_under <folder>: undoes every mount inside the folder, the
+# deepest first, so that removing it never reaches through a bind of /dev.
+unmount_all_under() {
+    local target
+    for target in $(awk -v folder="$1/" 'index($2, folder) == 1 { print $2 }' /proc/self/mounts | sort -r); do
+        umount "$target" 2>/dev/null || umount -l "$target"
+    done
+    if grep -q " $1/" /proc/self/mounts; then
+        echo "FAIL: something is still mounted in $1, which is therefore kept" >&2
+        exit 1
+    fi
+}
+
 unmount_last() {
     umount "${mounted[-1]}"
     mounted=("${mounted[@]:0:${#mounted[@]}-1}")
@@ -110,8 +124,9 @@ unmount_last() {
 step_start=$SECONDS
 step() { echo "[$((SECONDS - step_start)) s] $*"; }
 
-# What the outside steps may take in all: CTest stops the test at 1500 s.
-outside_deadline=$((SECONDS + 1380))
+# What the outside steps may take in all: CTest stops the test at 1500 s, and
+# the waits for the program's window and sound after them take up to 250 s.
+outside_deadline=$((SECONDS + 1200))
 # Failures of a download that a second try mostly mends.
 mirror_hiccup='Failed to fetch|Could not connect|Could not resolve|Temporary failure resolving|Connection timed out|Connection failed|Hash Sum mismatch|File has unexpected size|Couldn.t download|Failed getting release file|Unable to fetch some archives'
 
@@ -161,6 +176,7 @@ fi
 sources=$(awk '{ print "deb", $0 }' <<<"$entries")
 
 # 1. The package.
+unmount_all_under "$work"
 rm -rf "$work"
 rm -rf "$artefacts"
 mkdir -p "$work/pkg" "$artefacts"

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -177,12 +178,15 @@ void FrmErroriTest::isAModelessWindowBesideTheExerciseScreen()
     QVERIFY(m_exercise->isEnabled());
 }
 
+// Its closing is reported once, and it goes.
 void FrmErroriTest::chiudiFinestraUnloadsIt()
 {
-    m_report->show();
+    m_report->open();
+    const QSignalSpy finished(m_report, &FRM_ERRORI::finished);
     auto *chiudi = m_report->findChild<QPushButton *>(QStringLiteral("Command1"));
     QCOMPARE(chiudi->text(), QStringLiteral("CHIUDI FINESTRA"));
     QTest::mouseClick(chiudi, Qt::LeftButton);
+    QCOMPARE(finished.count(), 1);
     QTRY_VERIFY(m_report.isNull());
 }
 

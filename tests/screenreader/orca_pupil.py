@@ -72,8 +72,10 @@ def button_said(name):
 
 
 def question(group):
-    """The question a group of buttons asks, as the pupil must hear it."""
-    choices = [caption(b).lower() for b in group]
+    """The question a group of buttons asks, as the pupil must hear it: in
+    full words, so an invariable part is said without its abbreviated
+    locution ("Avverbio  e locuzione avv." is "avverbio")."""
+    choices = [caption(b).split(" e locuzione")[0].lower() for b in group]
     text = ", ".join(choices[:-1]) + " o " + choices[-1]
     return text[0].upper() + text[1:] + "?"
 

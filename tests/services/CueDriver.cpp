@@ -9,10 +9,14 @@
 //   pausa <ms>      lets the cue sound for a while
 //
 // Output, one line per call: "<command> <cue> <microseconds in the call>
-// <steady clock at the call, microseconds>"; at the end, what the player
-// did with the calls, in order: "ferma <steady clock>" where it stopped the
-// cue that may have been playing, "avvia <cue> <steady clock>" where it asked
-// the sound library to play a file, "chiuso <steady clock>" where it had let
+// <steady clock at the call, microseconds>", where the time in the call
+// leaves out any time that the calling thread, ready to run, waited for a
+// processor (as Linux counts it): the call's own work and waiting, whatever
+// else keeps the machine busy. At the end, what the player
+// did with the calls, in order: "ferma <steady clock> <waited>" where it
+// stopped the cue that may have been playing, "avvia <cue> <steady clock>
+// <waited>" where it asked the sound library to play a file (waited: how long
+// the sound thread had waited for a processor so far, microseconds), "chiuso <steady clock>" where it had let
 // go of the sound server or card; and last "fine <microseconds spent closing
 // the player> <peak resident memory, kB>".
 #include "services/Audio.h"
@@ -23,6 +27,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -46,6 +51,18 @@ long long microsecondsOf(std::chrono::steady_clock::time_point moment)
     return duration_cast<microseconds>(moment.time_since_epoch()).count();
 }
 
+// How long this thread has waited, ready to run, for a processor so far;
+// zero where the system does not tell.
+std::chrono::nanoseconds waitedForProcessor()
+{
+    std::ifstream schedstat("/proc/thread-self/schedstat");
+    long long running = 0;
+    long long waiting = 0;
+    if (!(schedstat >> running >> waiting))
+        return {};
+    return std::chrono::nanoseconds(waiting);
+}
+
 // The most memory the process has held at once, as the kernel counts it.
 long long peakResidentKilobytes()
 {
@@ -66,13 +83,13 @@ public:
     void stopping(std::chrono::steady_clock::time_point moment) override
     {
         std::lock_guard lock(m_mutex);
-        m_lines << "ferma " << microsecondsOf(moment) << '\n';
+        m_lines << "ferma " << microsecondsOf(moment) << ' ' << waited() << '\n';
     }
     void starting(const QString &path, std::chrono::steady_clock::time_point moment) override
     {
         std::lock_guard lock(m_mutex);
-        m_lines << "avvia " << QFileInfo(path).completeBaseName().toStdString() << ' ' << microsecondsOf(moment)
-                << '\n';
+        m_lines << "avvia " << QFileInfo(path).completeBaseName().toStdString() << ' ' << microsecondsOf(moment) << ' '
+                << waited() << '\n';
     }
     void closed(std::chrono::steady_clock::time_point moment) override
     {
@@ -86,6 +103,11 @@ public:
     }
 
 private:
+    static long long waited()
+    {
+        return std::chrono::duration_cast<std::chrono::microseconds>(waitedForProcessor()).count();
+    }
+
     std::mutex m_mutex;
     std::ostringstream m_lines;
 };
@@ -116,6 +138,7 @@ int main(int argc, char *argv[])
         std::string cue = "esatto";
         if (command == "suona")
             std::cin >> cue;
+        const auto waitedBefore = waitedForProcessor();
         const auto start = std::chrono::steady_clock::now();
         if (command == "suona")
             audio.suona(QString::fromStdString(cue));
@@ -123,7 +146,10 @@ int main(int argc, char *argv[])
             audio.suonaesatto(QStringLiteral("esatto"));
         else
             return 2;
-        std::cout << command << ' ' << cue << ' ' << microsecondsSince(start) << ' ' << microsecondsOf(start)
+        const long long inCall = microsecondsSince(start);
+        const long long waited =
+            std::chrono::duration_cast<std::chrono::microseconds>(waitedForProcessor() - waitedBefore).count();
+        std::cout << command << ' ' << cue << ' ' << std::max(0LL, inCall - waited) << ' ' << microsecondsOf(start)
                   << std::endl;
     }
     const auto start = std::chrono::steady_clock::now();

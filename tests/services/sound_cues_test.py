@@ -30,7 +30,9 @@ import sound_servers  # noqa: E402
 RATE = 44100
 WINDOW = RATE // 100          # 10 ms
 SILENCE_DB = -50.0            # a window quieter than this is silence
-CALL_LIMIT_US = 50_000        # "returns at once": far below any cue's length
+# "Returns at once": far below any cue's length. The driver counts a call's
+# own time, without any wait for a processor on a busy machine.
+CALL_LIMIT_US = 50_000
 CUES = ["esatto", "esatto2", "esatto3", "esatto4", "esatto5",
         "sbagliato1", "rumorevia", "premivia", "conga", "congafine"]
 SKIP = 77
@@ -141,15 +143,37 @@ def marks_of(lines):
     """What the player did, from the driver's last lines: [(kind, cue, steady
     clock in seconds)], kind "ferma" (it stopped the cue playing), "avvia"
     (it asked the sound library to play cue) or "chiuso" (it had let go of
-    the server or card before the program ended)."""
-    marks = []
+    the server or card before the program ended). waits_of gives, for the
+    first two, how long the sound thread had waited for a processor so far."""
+    return [mark for mark, _ in _marks_and_waits(lines)]
+
+
+def waits_of(lines):
+    """{steady clock of a mark: seconds the sound thread had waited for a processor by then}"""
+    return {mark[2]: waited for mark, waited in _marks_and_waits(lines) if waited is not None}
+
+
+def _marks_and_waits(lines):
+    result = []
     for line in lines:
         fields = line.split()
-        if fields[:1] in (["ferma"], ["chiuso"]) and len(fields) == 2:
-            marks.append((fields[0], None, int(fields[1]) / 1e6))
-        elif fields[:1] == ["avvia"] and len(fields) == 3:
-            marks.append(("avvia", fields[1], int(fields[2]) / 1e6))
-    return marks
+        if fields[:1] == ["chiuso"] and len(fields) == 2:
+            result.append((("chiuso", None, int(fields[1]) / 1e6), None))
+        elif fields[:1] == ["ferma"] and len(fields) == 3:
+            result.append((("ferma", None, int(fields[1]) / 1e6), int(fields[2]) / 1e6))
+        elif fields[:1] == ["avvia"] and len(fields) == 4:
+            result.append((("avvia", fields[1], int(fields[2]) / 1e6), int(fields[3]) / 1e6))
+    return result
+
+
+def own_delay(marks, waits, called, asked):
+    """From a call to the player's asking for its cue, less the time the sound
+    thread spent waiting for a processor since its mark before: what the
+    program itself took, however busy the machine. (Blocked, it waits for
+    nothing: only a ready thread waits for a processor.)"""
+    before = [moment for _, _, moment in marks if moment < asked and moment in waits]
+    waited = waits[asked] - waits[before[-1]] if before and asked in waits else 0.0
+    return max(0.0, asked - called - waited)
 
 
 def is_mark(line):
@@ -203,6 +227,11 @@ class Driver:
         args = [program] + ([folder] if folder else [])
         self.process = subprocess.Popen(args, env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         text=True)
+
+    def pause(self, ms):
+        """Lets the driver sleep; its next call comes after."""
+        self.process.stdin.write(f"pausa {ms}\n")
+        self.process.stdin.flush()
 
     def call(self, line):
         """Sends a suona/esatto line; returns (microseconds in the call, steady clock at the call)."""
@@ -264,19 +293,21 @@ def a_second_cue_stops_the_first(server, driver_program, work, folder):
         _, whoosh_at = driver.call("suona rumorevia")
         time.sleep(conga + 0.5)
         driver.close()
-    # How far apart the player asked for the two, whatever the test's own
-    # sleep came to.
-    apart = (started_at(driver.marks, "rumorevia", whoosh_at, whoosh_at)
-             - started_at(driver.marks, "conga", conga_at, conga_at))
+    # Lined up on the moments the player asked for the two, whatever the
+    # test's own sleep came to: the sound ends with rumorevia's.
+    conga_asked = started_at(driver.marks, "conga", conga_at, conga_at)
+    whoosh_asked = started_at(driver.marks, "rumorevia", whoosh_at, whoosh_at)
+    timeline = Timeline(rec, [conga_asked])
     runs = segments(rec.envelope)
     check(len(runs) == 1, f"conga cut by rumorevia sounds as one run ({len(runs)} found)")
     if runs:
         first, last = runs[0][0], runs[-1][1]
-        heard = (last - first + 1) / 100
-        check(heard < apart + whoosh + 0.3,
-              f"conga ({conga:.2f} s) stops when rumorevia ({whoosh:.2f} s) starts {apart:.2f} s in: "
-              f"{heard:.2f} s of sound")
-        check(heard > apart + 0.7 * whoosh, "rumorevia plays after the cut")
+        after_cut = (last + 1 - timeline.at(whoosh_asked)) / 100
+        check(after_cut < whoosh + 0.3,
+              f"conga ({conga:.2f} s) stops when rumorevia ({whoosh:.2f} s) starts "
+              f"{whoosh_asked - conga_asked:.2f} s in: {(last - first + 1) / 100:.2f} s of sound, "
+              f"{after_cut:.2f} s of it after rumorevia was asked for")
+        check(after_cut > 0.7 * whoosh, "rumorevia plays after the cut")
         hole = 0
         longest = 0
         for loud in rec.envelope[first:last + 1]:
@@ -318,13 +349,24 @@ def a_frozen_server_never_holds_the_caller(server, driver_program):
         started = time.monotonic()
         driver = Driver(driver_program, server.env)
         calls = [driver.call(line)[0] for line in ("suona conga", "esatto", "suona congafine")]
-        closing, code = driver.close()
+        # Time for the sound thread to be inside the frozen server at exit.
+        driver.pause(300)
+        try:
+            closing, code = driver.close()
+        except subprocess.TimeoutExpired:
+            driver.process.kill()
+            driver.process.wait()
+            closing, code, driver.marks = None, "held until killed", []
         total = time.monotonic() - started
     finally:
         server.thaw()
     check(max(calls) < CALL_LIMIT_US, f"frozen server: every call returns at once (longest {max(calls)} us)")
-    check(closing is not None and closing < 1_000_000 and code == 0,
-          f"frozen server: the player lets go at exit ({closing} us), the program ends normally ({code})")
+    left = not any(kind == "chiuso" for kind, _, _ in driver.marks)
+    # Held, the program would wait as long as the server stays frozen: here
+    # until it is killed.
+    check(closing is not None and closing < 5_000_000 and code == 0,
+          f"frozen server: the player lets go at exit ({closing} us, its sound thread "
+          f"{'left behind' if left else 'closed'}), the program ends normally ({code})")
     print(f"      frozen server: the whole run took {total:.2f} s")
 
 
@@ -352,7 +394,9 @@ def a_restarted_server_is_heard_again(server, driver_program, work, folder):
     takes the player back to it: the program's own way to the server is a
     link that the test takes away, while the card reaches the server by its
     socket. Closing the card under a cue that is still playing is what once
-    crashed the program."""
+    crashed the program. That next one is a missing file, which only stops
+    what plays: should the player reach it late, after the next restart, it
+    is still silent in the recording of the cue that is measured."""
     length = sox_duration(os.path.join(folder, "esatto2.wav"))
     expected = sum(wav_envelope(os.path.join(folder, "esatto2.wav"), work))
     link = os.path.join(work, "server-link")
@@ -374,13 +418,16 @@ def a_restarted_server_is_heard_again(server, driver_program, work, folder):
                     time.sleep(length + 0.5)
                 heard.append(sum(rec.envelope) / expected)
                 slow.append(in_call)
+                if not 0.9 <= heard[-1] <= 1.15:
+                    runs = [(first / 100, last / 100) for first, last in segments(rec.envelope, 5)]
+                    print(f"      restart {restart}: sound at {runs} s of the {len(rec.envelope) / 100} s recorded")
             else:
                 os.unlink(link)
                 server.restart()
                 driver.call("suona conga")
                 time.sleep(0.15)
                 os.symlink(server.socket(), link)
-                driver.call("suona esatto2")
+                driver.call("suona mancante")
                 time.sleep(0.05)
         except (BrokenPipeError, IndexError, ValueError):
             alive = False
