@@ -4,6 +4,7 @@
 #include "NoDisplayExit.h"
 #include "exercise/FormB.h"
 #include "services/ApplicationSetup.h"
+#include "services/ReadAloud.h"
 #include "services/RealPlatform.h"
 #include "start/Iniziale.h"
 #include "state/Modulo1.h"
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     setUpApplication();
 
     RealPlatform real;
+    if (ReadAloud::requested(QApplication::arguments()))
+        real.enableSpeech();
     Modulo1 state;
     std::unique_ptr<FormB> exercise;
     QPointer<Iniziale> start = new Iniziale(state, real.platform(), [&] {

@@ -19,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -41,7 +42,8 @@ void bindArray(const QWidget *screen, std::array<T *, N> &elements, const QStrin
 } // namespace
 
 FormB::FormB(Modulo1 &state, Platform &platform, QWidget *parent)
-    : QWidget(parent), m_state(state), m_platform(platform), m_onExit([] { QCoreApplication::exit(0); })
+    : QWidget(parent), m_state(state), m_platform(platform), m_readAloud(platform.speech, platform.assistiveTechnology),
+      m_onExit([] { QCoreApplication::exit(0); })
 {
     dressWindow(this, FormBDesign::window);
     setAccessibleName(QStringLiteral("Frasolino: esercizio"));
@@ -129,6 +131,26 @@ void FormB::connectControls()
     connect(Timer1, &QTimer::timeout, this, &FormB::Timer1_Timer);
     m_feedback.setSingleShot(true);
     connect(&m_feedback, &QTimer::timeout, this, &FormB::feedbackOver);
+    if (m_platform.speech)
+        connectReadAloud();
+}
+
+// In read-aloud mode the voice is told what each outcome shows new, once it
+// is shown. F5 reads the sentence and the word again: the space bar presses
+// the button with the focus, and F5 is the key that shows a page again
+// elsewhere.
+void FormB::connectReadAloud()
+{
+    connect(this, &FormB::outcomeShown, this, [this](const ExerciseModel::Outcome &shown) {
+        if (!shown.news.sentence.isEmpty())
+            m_readAloud.newSentence(shown.news.sentence, shown.news.word);
+        else if (shown.news.word != 0)
+            m_readAloud.wordMarked(shown.news.word);
+        else if (shown.wordEnd == ExerciseModel::WordEnd::sentenceDone)
+            m_readAloud.sentenceDone();
+    });
+    auto *again = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(again, &QShortcut::activated, this, [this] { m_readAloud.repeat(); });
 }
 
 void FormB::Form_Load()

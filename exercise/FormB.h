@@ -47,14 +47,16 @@
 //
 // Seams
 // platform.clock (monotonic seconds), platform.random, platform.audio,
-// platform.feedbackWait, platform.assistiveTechnology, and setOnExit for how
-// the program ends.
+// platform.feedbackWait, platform.assistiveTechnology, platform.speech
+// (read-aloud mode: the voice is told each outcome's news; F5 reads them
+// again), and setOnExit for how the program ends.
 
 #include "content/Bank.h"
 #include "content/Codes.h"
 #include "model/ExerciseModel.h"
 #include "services/InputGate.h"
 #include "services/Platform.h"
+#include "services/ReadAloud.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -120,6 +122,7 @@ protected:
 private:
     void bindControls();
     void connectControls();
+    void connectReadAloud();
     void Form_Load();
     void Form_Resize();
 
@@ -161,6 +164,7 @@ private:
     InputGate m_gate;
     QTimer m_feedback;                            // the feedback second
     std::optional<ExerciseModel::Outcome> m_road; // the answer on its road
+    ReadAloud m_readAloud;
     std::function<void()> m_onExit;
     QPointer<FRM_ERRORI> m_errorReport;
     QPointer<classificaform> m_grade;

@@ -11,12 +11,13 @@ class Audio;
 class Clock;
 class RandomSource;
 class Ridimschermo;
+class Speech;
 
 // What the screens take from the world outside the program: time, chance,
-// sound and the scaling service, the length of the feedback wait, and
-// whether assistive technology such as a screen reader is listening (the
-// texts for it are made only then). The
-// program passes the real ones (RealPlatform); tests pass fakes.
+// sound and the scaling service, the length of the feedback wait, whether
+// assistive technology such as a screen reader is listening (the texts for it
+// are made only then), and, in read-aloud mode, the voice. The program passes
+// the real ones (RealPlatform); tests pass fakes.
 struct Platform
 {
     Clock &clock;
@@ -25,4 +26,5 @@ struct Platform
     Ridimschermo &ridimschermo;
     std::chrono::milliseconds feedbackWait{1000};
     bool (*assistiveTechnology)() = &QAccessible::isActive;
+    Speech *speech = nullptr; // none unless read-aloud mode is on
 };

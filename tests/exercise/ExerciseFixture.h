@@ -66,11 +66,14 @@ protected:
 // it. The program's end is recorded, not performed.
 struct Exercise
 {
-    explicit Exercise(int modo = 0, std::chrono::milliseconds wait = std::chrono::milliseconds(0))
+    // speech, when given, is the voice of read-aloud mode.
+    explicit Exercise(int modo = 0, std::chrono::milliseconds wait = std::chrono::milliseconds(0),
+                      Speech *speech = nullptr)
     {
         caricafrasi(bank);
         state.modo = static_cast<qint16>(modo);
         tp.platform.feedbackWait = wait;
+        tp.platform.speech = speech;
         closer.state = &state;
         form = std::make_unique<FormB>(state, tp.platform);
         form->setOnExit([this] { ++uscite; });

@@ -9,6 +9,7 @@
 #include "services/Platform.h"
 #include "services/RandomSource.h"
 #include "services/Ridimschermo.h"
+#include "services/Speech.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -61,6 +62,14 @@ public:
     }
     void clear() { paths.clear(); }
     QStringList paths;
+};
+
+// Records every text it is asked to say.
+class RecordingSpeech final : public Speech
+{
+public:
+    void say(const QString &text) override { texts << text; }
+    QStringList texts;
 };
 
 // Whether the fakes say that a screen reader listens; a test of what it hears

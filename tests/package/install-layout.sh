@@ -36,8 +36,10 @@ metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $app_id.desktop"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
 
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop" | head -n 1)
 [ -x "$prefix/bin/$exec_name" ] || fail "the desktop file starts '$exec_name', which is not in bin/"
+sed -n '/^\[Desktop Action leggi\]/,/^\[/p' "$desktop" | grep -qx "Exec=$exec_name --leggi" ||
+    fail "the desktop file has no action that starts the read-aloud mode"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 for size in scalable/apps/$icon.svg 256x256/apps/$icon.png; do
     [ -s "$prefix/share/icons/hicolor/$size" ] || fail "no icon hicolor/$size"
