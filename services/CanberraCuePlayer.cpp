@@ -501,10 +501,11 @@ void CanberraCuePlayer::prepare(const QStringList &paths)
     m_worker->mailbox->changed.notify_all();
 }
 
-void CanberraCuePlayer::trace(CueTrace *trace)
+bool CanberraCuePlayer::trace(CueTrace *trace)
 {
     std::lock_guard lock(m_worker->mailbox->mutex);
     m_worker->mailbox->trace = trace;
+    return true;
 }
 
 std::unique_ptr<CuePlayer> makeSystemCuePlayer()

@@ -33,8 +33,9 @@ public:
     // The files that play() will be asked for: a player may load them ahead,
     // in the background. Returns at once.
     virtual void prepare(const QStringList &) {}
-    // Where to tell what becomes of each request from now on (nowhere by
-    // default). The trace lasts as long as the program: a sound thread left
-    // behind in a frozen server may still tell it something.
-    virtual void trace(CueTrace *) {}
+    // Where to tell what becomes of each request from now on; false for a
+    // player that tells nothing (the default). The trace lasts as long as the
+    // program: a sound thread left behind in a frozen server may still tell
+    // it something.
+    virtual bool trace(CueTrace *) { return false; }
 };

@@ -7,8 +7,13 @@
 //   suona <cue>     Audio::suona
 //   esatto          Audio::suonaesatto("esatto")
 //   pausa <ms>      lets the cue sound for a while
+//   attendi         waits (at most ten seconds) until the player has asked
+//                   the sound library to play a file since the last call,
+//                   however long a busy machine keeps it; at once for a
+//                   player that tells nothing
 //
-// Output, one line per call: "<command> <cue> <microseconds in the call>
+// Output, one line per call, and "attendi <microseconds waited>" for each
+// wait: "<command> <cue> <microseconds in the call>
 // <steady clock at the call, microseconds>", where the time in the call
 // leaves out any time that the calling thread, ready to run, waited for a
 // processor (as Linux counts it): the call's own work and waiting, whatever
@@ -16,8 +21,8 @@
 // did with the calls, in order: "ferma <steady clock> <waited>" where it
 // stopped the cue that may have been playing, "avvia <cue> <steady clock>
 // <waited>" where it asked the sound library to play a file (waited: how long
-// the sound thread had waited for a processor so far, microseconds), "chiuso <steady clock>" where it had let
-// go of the sound server or card; and last "fine <microseconds spent closing
+// the sound thread had waited for a processor so far, microseconds),
+// "chiuso <steady clock>" where it had let go of the sound server or card; and last "fine <microseconds spent closing
 // the player> <peak resident memory, kB>".
 #include "services/Audio.h"
 #include "services/ClockSeededRandom.h"
@@ -29,6 +34,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -90,6 +96,18 @@ public:
         std::lock_guard lock(m_mutex);
         m_lines << "avvia " << QFileInfo(path).completeBaseName().toStdString() << ' ' << microsecondsOf(moment) << ' '
                 << waited() << '\n';
+        ++m_started;
+        m_changed.notify_all();
+    }
+    int started()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_started;
+    }
+    void waitForStartAfter(int started)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_started > started; });
     }
     void closed(std::chrono::steady_clock::time_point moment) override
     {
@@ -109,7 +127,9 @@ private:
     }
 
     std::mutex m_mutex;
+    std::condition_variable m_changed;
     std::ostringstream m_lines;
+    int m_started = 0;
 };
 
 } // namespace
@@ -124,7 +144,8 @@ int main(int argc, char *argv[])
     ClockSeededRandom random;
     static Marks marks;
     auto player = makeSystemCuePlayer();
-    player->trace(&marks);
+    const bool told = player->trace(&marks);
+    int startedBefore = 0;
     Audio audio(*player, random, folder);
 
     std::string command;
@@ -135,9 +156,17 @@ int main(int argc, char *argv[])
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
             continue;
         }
+        if (command == "attendi") {
+            const auto start = std::chrono::steady_clock::now();
+            if (told)
+                marks.waitForStartAfter(startedBefore);
+            std::cout << "attendi " << microsecondsSince(start) << std::endl;
+            continue;
+        }
         std::string cue = "esatto";
         if (command == "suona")
             std::cin >> cue;
+        startedBefore = marks.started();
         const auto waitedBefore = waitedForProcessor();
         const auto start = std::chrono::steady_clock::now();
         if (command == "suona")

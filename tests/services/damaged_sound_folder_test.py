@@ -222,6 +222,7 @@ def play_damaged(driver, length):
         _, damaged_at = driver.call("suona " + name)
         time.sleep(gap)
         _, good_at = driver.call("suona esatto")
+        driver.wait_started()
         time.sleep(length + 0.4)
         moments.append((name, damaged_at, good_at))
     return moments
@@ -242,7 +243,8 @@ def damaged_cues_are_silent_and_the_next_cue_plays(server, driver_program, work,
         time.sleep(0.3)
         moments = play_damaged(driver, length)
         _, unusual_at = driver.call("suona insolito")
-        time.sleep(2.5)
+        driver.wait_started()
+        time.sleep(1.4)
         result = driver.finish()
 
     # The recording lined up on the good cues: from a damaged cue's call to

@@ -228,6 +228,14 @@ class Driver:
         self.process = subprocess.Popen(args, env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         text=True)
 
+    def wait_started(self):
+        """Waits until the player has asked the sound library for the cue of
+        the last call (at most ten seconds): a busy machine may keep it."""
+        self.process.stdin.write("attendi\n")
+        self.process.stdin.flush()
+        while not self.process.stdout.readline().startswith("attendi"):
+            pass
+
     def pause(self, ms):
         """Lets the driver sleep; its next call comes after."""
         self.process.stdin.write(f"pausa {ms}\n")
@@ -271,6 +279,7 @@ def each_cue_reaches_the_sink(server, driver_program, work, folder):
             driver = Driver(driver_program, server.env)
             time.sleep(0.3)
             in_call, called = driver.call("suona " + cue)
+            driver.wait_started()
             time.sleep(lengths[cue] + 0.5)
             driver.close()
         heard = sum(rec.envelope)
@@ -289,8 +298,10 @@ def a_second_cue_stops_the_first(server, driver_program, work, folder):
         driver = Driver(driver_program, server.env)
         time.sleep(0.3)
         _, conga_at = driver.call("suona conga")
+        driver.wait_started()
         time.sleep(0.5)
         _, whoosh_at = driver.call("suona rumorevia")
+        driver.wait_started()
         time.sleep(conga + 0.5)
         driver.close()
     # Lined up on the moments the player asked for the two, whatever the
@@ -334,6 +345,7 @@ def a_file_is_read_again_when_it_changes(server, driver_program, work, folder):
             stamp = time.time() - 100 + age
             os.utime(target, (stamp, stamp))
             driver.call("suona tardivo")
+            driver.wait_started()
             time.sleep(sox_duration(target) + 0.5)
         driver.close()
     runs = segments(rec.envelope)
@@ -415,6 +427,7 @@ def a_restarted_server_is_heard_again(server, driver_program, work, folder):
                 with Recording(server, os.path.join(work, f"restart-{restart}.raw")) as rec:
                     time.sleep(0.2)
                     in_call, _ = driver.call("suona esatto2")
+                    driver.wait_started()
                     time.sleep(length + 0.5)
                 heard.append(sum(rec.envelope) / expected)
                 slow.append(in_call)
