@@ -22,6 +22,8 @@ the program with exit code 0.
 import argparse
 import glob
 import os
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -57,7 +59,19 @@ def check(condition, message):
 
 
 class WinePrefix:
-    """A Wine prefix of its own in a temporary folder, with its wineserver."""
+    """A Wine prefix of its own in a temporary folder, with its wineserver.
+
+    The server keeps running 30 s after its last program has ended, not for
+    ever: if this script is killed outright, the server and the prefix's
+    service processes still go by themselves. Otherwise the end ends them:
+    wineserver -k for this prefix, wineserver -w to wait for it, and then no
+    process of the prefix may remain."""
+
+    # The first boot takes about 16 s on an idle machine, a minute or more on
+    # a busy one; on a busy machine it has also failed once and passed when
+    # tried again.
+    BOOT_BOUND_S = 180
+    STOP_BOUND_S = 30
 
     def __init__(self, folder, env):
         self.env = dict(env, WINEPREFIX=os.path.join(folder, "prefix"), WINEDEBUG="-all",
@@ -67,23 +81,79 @@ class WinePrefix:
 
     def __enter__(self):
         started = time.monotonic()
-        # The server needs the prefix's folder; wineboot fills it.
-        os.makedirs(self.env["WINEPREFIX"])
-        self.server = subprocess.Popen(["/usr/lib/wine/wineserver", "--foreground", "--persistent"],
-                                       env=self.env)
-        subprocess.run([WINE, "wineboot", "--init"], env=self.env, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            failure = self._boot()
+            if failure:
+                print(f"the Wine prefix's first boot failed ({failure}); trying again in a new prefix", flush=True)
+                self._stop()
+                shutil.rmtree(self.env["WINEPREFIX"])
+                failure = self._boot()
+                check(not failure, f"the Wine prefix's first boot failed twice, the second time: {failure}")
+        except BaseException:
+            self._stop()
+            raise
         print(f"Wine prefix made in {time.monotonic() - started:.1f} s", flush=True)
         return self
 
-    def __exit__(self, *exc):
-        check(self.server.poll() is None, "the wineserver started for this run is gone")
-        self.server.terminate()
+    def _boot(self):
+        """Makes the prefix; what went wrong, or None."""
+        # The server needs the prefix's folder; wineboot fills it.
+        os.makedirs(self.env["WINEPREFIX"])
+        self.server = subprocess.Popen(["/usr/lib/wine/wineserver", "--foreground", "--persistent=30"],
+                                       env=self.env)
         try:
-            self.server.wait(timeout=10)
+            status = subprocess.run([WINE, "wineboot", "--init"], env=self.env, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, timeout=self.BOOT_BOUND_S).returncode
         except subprocess.TimeoutExpired:
-            self.server.kill()
-            self.server.wait()
+            return f"wineboot --init had not ended after {self.BOOT_BOUND_S} s"
+        return f"wineboot --init returned {status}" if status else None
+
+    def __exit__(self, *exc):
+        alive = self.server.poll() is None
+        left = self._stop()
+        check(alive, "the wineserver started for this run ended before the run did")
+        check(not left, f"processes of the Wine prefix were still running after its wineserver had ended: {left}")
+
+    def _stop(self):
+        """Ends the prefix's server and with it every program of the prefix;
+        kills, by PID, what is left, and returns what that was."""
+        for option in ("-k", "-w"):
+            try:
+                subprocess.run(["/usr/lib/wine/wineserver", option], env=self.env, timeout=self.STOP_BOUND_S,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            except subprocess.TimeoutExpired:
+                print(f"wineserver {option} had not ended after {self.STOP_BOUND_S} s", flush=True)
+        if self.server is not None:
+            try:
+                self.server.wait(timeout=self.STOP_BOUND_S)
+            except subprocess.TimeoutExpired:
+                self.server.kill()
+                self.server.wait()
+        left = self.processes()
+        for pid, _ in left:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        return left
+
+    def processes(self):
+        """(pid, name) of every process that runs in this prefix."""
+        mark = b"\0WINEPREFIX=" + os.fsencode(self.env["WINEPREFIX"]) + b"\0"
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) == os.getpid():
+                continue
+            try:
+                with open(f"/proc/{entry}/environ", "rb") as f:
+                    environ = b"\0" + f.read()
+                with open(f"/proc/{entry}/comm") as f:
+                    name = f.read().strip()
+            except OSError:
+                continue
+            if mark in environ:
+                found.append((int(entry), name))
+        return found
 
     def folder(self, variable):
         """The unix path of a folder that a Windows variable names (LOCALAPPDATA)."""
@@ -167,12 +237,27 @@ class PupilRun:
                                         (design.EXERCISE_CLIENT, design.EXERCISE_BACKGROUND))
         self.click(exercise, design.EXERCISE_CLIENT, design.EXERCISE["VIA"])
         self.answer_until_right_and_wrong(exercise)
-        self.click(exercise, design.EXERCISE_CLIENT, design.EXERCISE["FINE"])
+        self.end_with_fine(exercise, os.path.join(os.path.dirname(exe), "suoni", "congafine.wav"))
+
+    def end_with_fine(self, exercise, cue):
+        """FINE ends the program once its closing cue has been heard whole."""
+        closing = sum(wav_envelope(cue, self.artefacts))
+        sink = Sink(self.sound, os.path.join(self.artefacts, f"{self.name}-fine-sink.raw"))
         try:
-            status = self.process.wait(timeout=15)
-        except subprocess.TimeoutExpired:
-            raise Check("FINE did not end the program")
+            pressed = time.monotonic()
+            self.click(exercise, design.EXERCISE_CLIENT, design.EXERCISE["FINE"])
+            try:
+                status = self.process.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                raise Check("FINE did not end the program")
+            ended = time.monotonic() - pressed
+        finally:
+            sink.close()
         check(status == 0, f"the program ended with status {status} after FINE")
+        heard = sink.heard()
+        print(f"{self.name}: FINE ended the program in {ended:.2f} s; {heard / 100:.2f} s of the closing cue's "
+              f"{closing / 100:.2f} s of sound reached the sink", flush=True)
+        check(heard >= 0.9 * closing, "the closing cue was cut short")
 
     def feedback_shown(self, rect):
         """Whether the praise or "No riprova" is up, in red right of the answer buttons."""
@@ -280,7 +365,15 @@ def main():
     return 0 if ok else 1
 
 
+def end_on_signal(number, _frame):
+    """A test that is stopped (ctest's timeout, a terminal closed) still ends
+    its Wine prefix, sound server and X server on the way out."""
+    raise SystemExit(f"stopped by signal {number}")
+
+
 if __name__ == "__main__":
+    for stop in (signal.SIGTERM, signal.SIGHUP):
+        signal.signal(stop, end_on_signal)
     try:
         sys.exit(main())
     except (Check, Timeout) as failure:
