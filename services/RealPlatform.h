@@ -18,6 +18,7 @@ class RealPlatform
 public:
     RealPlatform();
     Platform &platform() { return m_platform; }
+    CuePlayer &cuePlayer() { return *m_player; }
 
 private:
     SteadyClock m_clock;
