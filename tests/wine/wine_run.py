@@ -168,15 +168,16 @@ class WinePrefix:
         return found
 
     def windows_path(self, path):
-        return subprocess.run([WINE, "winepath", "--windows", path], env=self.env, check=True,
-                              capture_output=True, text=True).stdout.strip()
+        """The Windows path of a file on the prefix's drive C:."""
+        drive = os.path.join(self.env["WINEPREFIX"], "dosdevices", "c:")
+        return "C:\\" + os.path.relpath(path, drive).replace("/", "\\")
 
     def folder(self, variable):
-        """The unix path of a folder that a Windows variable names (LOCALAPPDATA)."""
+        """The unix path of a folder on drive C: that a Windows variable names (LOCALAPPDATA)."""
         windows_path = subprocess.run([WINE, "cmd", "/c", f"echo %{variable}%"], env=self.env, check=True,
                                       capture_output=True, text=True).stdout.strip()
-        return subprocess.run([WINE, "winepath", "--unix", windows_path], env=self.env, check=True,
-                              capture_output=True, text=True).stdout.strip()
+        check(windows_path[:3].upper() == "C:\\", f"%{variable}% is {windows_path}, not on drive C:")
+        return os.path.join(self.env["WINEPREFIX"], "dosdevices", "c:", *windows_path[3:].split("\\"))
 
 
 class Sink:
@@ -425,11 +426,14 @@ class Installation:
         for entry in ENTRIES:
             check(os.path.isfile(os.path.join(self.menu, entry)), f"{self.name}: no {entry} in {self.menu}")
 
-    def check_entry(self, expected):
-        """The system's entry for the program in its list of programs."""
+    def entry(self):
+        """The values of the system's entry for the program in its list of programs."""
         entries = uninstall_entries(self.prefix, self.hive)
         check(len(entries) == 1, f"{self.name}: {len(entries)} entries for Frasolino in {self.hive}")
-        values, = entries.values()
+        return next(iter(entries.values()))
+
+    def check_entry(self, expected):
+        values = self.entry()
         for name, (kind, data) in expected.items():
             found = values.get(name)
             check(found is not None and found[0] == kind and (data is None or found[1].lower() == data.lower()),
@@ -483,12 +487,17 @@ def read_aloud_entry_starts(installation, session):
 
 
 def refuses_while_running(installation, installer):
-    """With the program open, neither the uninstaller nor the installer goes on."""
-    for what, command in (("the uninstaller", installation.uninstall_command), ("the installer", [installer, "/S"])):
-        status = subprocess.run([WINE, *command], env=installation.prefix.env, timeout=60).returncode
-        check(status == 3, f"{installation.name}: {what} returned {status} while the program ran")
-        check(os.path.isfile(os.path.join(installation.folder, "frasolino.exe")),
-              f"{installation.name}: {what} removed the running program")
+    """With the program open, neither the uninstaller nor the installer goes
+    on: the installer ends with status 3, the uninstaller, which goes on in a
+    copy of itself (Au_.exe) and returns at once, leaves everything in place."""
+    status = subprocess.run([WINE, *installation.uninstall_command], env=installation.prefix.env,
+                            timeout=60).returncode
+    check(status == 0, f"{installation.name}: the uninstaller returned {status}")
+    wait_for("the uninstaller's copy to end", lambda: not wine_processes(installation.prefix, "au_.exe"), 60)
+    status = subprocess.run([WINE, installer, "/S"], env=installation.prefix.env, timeout=60).returncode
+    check(status == 3, f"{installation.name}: the installer returned {status} while the program ran")
+    check(os.path.isfile(os.path.join(installation.folder, "frasolino.exe")) and installation.entry(),
+          f"{installation.name}: the running program was removed")
 
 
 def installed_runs(installer, msi, version, session, prefix, sound, artefacts, screen):
@@ -528,11 +537,37 @@ def portable_run(portable, version, work, session, sound, artefacts, screen):
     check(sorted(os.walk(usb)) == before, "the portable program wrote into its folder")
 
 
+def count_exits(portable, work, session, artefacts, screen, exits):
+    """Ends the unzipped program with FINE again and again, and counts the
+    exits whose status is not 0: a measurement, which fails nothing."""
+    usb = os.path.join(work, "exits")
+    with zipfile.ZipFile(portable) as archive:
+        archive.extractall(usb)
+    exe, = glob.glob(os.path.join(usb, "*", "frasolino.exe"))
+    statuses = []
+    for n in range(exits):
+        run = PupilRun(session, None, artefacts, screen, "exit")
+        run.process = session.start([WINE, exe], os.path.join(artefacts, "exit.log"))
+        start = run.wait_for_screen("the start screen", START_BLUE, (design.START_CLIENT, (300, 300, 15, 15)))
+        run.click(start, design.START_CLIENT, design.START["analisi completa"])
+        exercise = run.wait_for_screen("the exercise screen", EXERCISE_GREEN,
+                                       (design.EXERCISE_CLIENT, design.EXERCISE_BACKGROUND))
+        run.click(exercise, design.EXERCISE_CLIENT, design.EXERCISE["FINE"])
+        try:
+            statuses.append(run.process.wait(timeout=15))
+        except subprocess.TimeoutExpired:
+            raise Check(f"FINE did not end the program at exit {n + 1}")
+    crashes = [s for s in statuses if s != 0]
+    print(f"{len(crashes)} of {exits} exits with FINE ended with a status other than 0: {crashes}", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--artefacts")
     parser.add_argument("--screen", default="1366x768")
+    parser.add_argument("--count-exits", type=int, metavar="N",
+                        help="only end the unzipped program with FINE N times, and count the exits that fail")
     args = parser.parse_args()
     build = os.path.abspath(args.build)
     artefacts = os.path.abspath(args.artefacts or os.path.join(build, "wine-artefacts"))
@@ -558,6 +593,9 @@ def main():
                 session.env["PULSE_SERVER"] = sound.env["PULSE_SERVER"]
                 with WinePrefix(work, session.env) as prefix:
                     session.env = prefix.env
+                    if args.count_exits:
+                        count_exits(portable, work, session, artefacts, screen, args.count_exits)
+                        return 0
                     ok = unit_tests(build, prefix)
                     check_installer(installer, version)
                     installed_runs(installer, msi, version, session, prefix, sound, artefacts, screen)
