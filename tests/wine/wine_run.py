@@ -436,7 +436,8 @@ class Installation:
         values = self.entry()
         for name, (kind, data) in expected.items():
             found = values.get(name)
-            check(found is not None and found[0] == kind and (data is None or found[1].lower() == data.lower()),
+            check(found is not None and found[0] == kind
+                  and (data is None or found[1].rstrip("\\").lower() == data.lower()),
                   f"{self.name}: {name} is {found}, not {kind} {data}")
 
     def uninstall(self):
@@ -506,7 +507,11 @@ def installed_runs(installer, msi, version, session, prefix, sound, artefacts, s
     per_user = Installation("per-user", prefix, [installer, "/S"], os.path.join(prefix.folder("LOCALAPPDATA"),
                             "Programs"), prefix.folder("APPDATA"), "HKCU")
     all_users = Installation("all-users", prefix, [installer, "/S", "/ALLUSERS"], programs, common, "HKLM")
-    from_msi = Installation("msi", prefix, ["msiexec", "/i", msi, "/qn"], programs, common, "HKLM")
+    # Wine's msiexec puts the Start-menu entries of an all-users MSI in the
+    # user's Start menu ("FIXME: set to AllUsers profile path if ALLUSERS is
+    # set"); Windows puts them in that of all users.
+    from_msi = Installation("msi", prefix, ["msiexec", "/i", msi, "/qn"], programs, prefix.folder("APPDATA"),
+                            "HKLM")
     from_msi.uninstall_command = ["msiexec", "/x", msi, "/qn"]
     for installation in (per_user, all_users, from_msi):
         installation.install()
@@ -515,8 +520,9 @@ def installed_runs(installer, msi, version, session, prefix, sound, artefacts, s
         installation.check_entry({
             "DisplayName": ("REG_SZ", "Frasolino"), "DisplayVersion": ("REG_SZ", version),
             "NoModify": ("REG_DWORD", "0x1"), "NoRepair": ("REG_DWORD", "0x1"),
-            **({"InstallLocation": ("REG_SZ", prefix.windows_path(installation.folder)),
-                "EstimatedSize": ("REG_DWORD", None)} if nsis else {})})
+            "InstallLocation": ("REG_SZ", prefix.windows_path(installation.folder)),
+            # Windows Installer reckons the MSI's size itself; Wine's leaves it 0.
+            **({"EstimatedSize": ("REG_DWORD", None)} if nsis else {})})
         read_aloud_entry_starts(installation, session)
         run = PupilRun(session, sound, artefacts, screen, installation.name)
         run.run(os.path.join(installation.folder, "frasolino.exe"),
