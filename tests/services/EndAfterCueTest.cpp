@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Frasolino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "services/CuePlayer.h"
 #include "services/EndAfterCue.h"
+#include "services/CuePlayer.h"
 
 #include <QTest>
 #include <QTimer>
@@ -30,7 +30,8 @@ private:
 // within a few seconds.
 int statusOfTheLoop(const std::function<void()> &meanwhile = {})
 {
-    QTimer::singleShot(0, qApp, meanwhile ? meanwhile : [] {});
+    QTimer::singleShot(
+        0, qApp, meanwhile ? meanwhile : [] {});
     QTimer safety;
     safety.setSingleShot(true);
     QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
