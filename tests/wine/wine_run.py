@@ -20,7 +20,6 @@ the program with exit code 0.
 """
 
 import argparse
-import ctypes
 import glob
 import os
 import shutil
@@ -61,22 +60,16 @@ def check(condition, message):
         raise Check(message)
 
 
-def end_with_parent():
-    """In a child before it runs its program: SIGTERM when this script ends."""
-    libc = ctypes.CDLL(None, use_errno=True)
-    PR_SET_PDEATHSIG = 1
-    if libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM) != 0:
-        raise OSError(ctypes.get_errno(), "prctl(PR_SET_PDEATHSIG)")
-
-
 class WinePrefix:
     """A Wine prefix of its own in a temporary folder, with its wineserver.
 
-    The server lives as long as this script: the end stops it and with it
-    every program of the prefix (wineserver -k for this prefix, wineserver -w
-    to wait for it), and then no process of the prefix may remain. If the
-    script is killed outright, the system ends the server (a parent-death
-    signal), and the prefix's programs go with it."""
+    The server lives as long as this script. Beside it a guard waits for the
+    end of its input, a pipe from this script: at the end, or when the
+    script dies in any way, even killed outright, the guard ends the server
+    and with it every program of the prefix (wineserver -k for this prefix)
+    and waits for it (wineserver -w). A dead server alone would not do: the
+    prefix's service programs stay, blocked, without it. Then no process of
+    the prefix may remain."""
 
     # The first boot takes about 16 s on an idle machine, a minute or more on
     # a busy one; on a busy machine it has also failed once and passed when
@@ -88,7 +81,7 @@ class WinePrefix:
         self.env = dict(env, WINEPREFIX=os.path.join(folder, "prefix"), WINEDEBUG="-all",
                         # No offer to install Mono or Gecko, which nothing here needs.
                         WINEDLLOVERRIDES="mscoree,mshtml=")
-        self.server = None
+        self.server = self.guard = None
 
     def __enter__(self):
         started = time.monotonic()
@@ -111,7 +104,11 @@ class WinePrefix:
         # The server needs the prefix's folder; wineboot fills it.
         os.makedirs(self.env["WINEPREFIX"])
         self.server = subprocess.Popen(["/usr/lib/wine/wineserver", "--foreground", "--persistent"],
-                                       env=self.env, preexec_fn=end_with_parent)
+                                       env=self.env)
+        # Its own session: a Ctrl-C in the terminal does not stop it before it has done its work.
+        ends = "read _; /usr/lib/wine/wineserver -k; exec /usr/lib/wine/wineserver -w"
+        self.guard = subprocess.Popen(["sh", "-c", ends], stdin=subprocess.PIPE, env=self.env, start_new_session=True,
+                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             status = subprocess.run([WINE, "wineboot", "--init"], env=self.env, stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL, timeout=self.BOOT_BOUND_S).returncode
@@ -129,12 +126,14 @@ class WinePrefix:
     def _stop(self):
         """Ends the prefix's server and with it every program of the prefix;
         kills, by PID, what is left, and returns what that was."""
-        for option in ("-k", "-w"):
+        if self.guard is not None:
+            self.guard.stdin.close()
             try:
-                subprocess.run(["/usr/lib/wine/wineserver", option], env=self.env, timeout=self.STOP_BOUND_S,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                self.guard.wait(timeout=self.STOP_BOUND_S)
             except subprocess.TimeoutExpired:
-                print(f"wineserver {option} had not ended after {self.STOP_BOUND_S} s", flush=True)
+                print(f"wineserver -k and -w had not ended after {self.STOP_BOUND_S} s", flush=True)
+                self.guard.kill()
+                self.guard.wait()
         if self.server is not None:
             try:
                 self.server.wait(timeout=self.STOP_BOUND_S)
@@ -563,6 +562,8 @@ def count_exits(portable, work, session, artefacts, screen, exits):
             statuses.append(run.process.wait(timeout=15))
         except subprocess.TimeoutExpired:
             raise Check(f"FINE did not end the program at exit {n + 1}")
+        if (n + 1) % 10 == 0:
+            print(f"{n + 1} exits, {sum(s != 0 for s in statuses)} with a status other than 0", flush=True)
     crashes = [s for s in statuses if s != 0]
     print(f"{len(crashes)} of {exits} exits with FINE ended with a status other than 0: {crashes}", flush=True)
 
