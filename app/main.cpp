@@ -4,6 +4,7 @@
 #include "NoDisplayExit.h"
 #include "exercise/FormB.h"
 #include "services/ApplicationSetup.h"
+#include "services/EndAfterCue.h"
 #include "services/ReadAloud.h"
 #include "services/RealPlatform.h"
 #include "start/Iniziale.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <chrono>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -28,6 +30,8 @@ int main(int argc, char *argv[])
     std::unique_ptr<FormB> exercise;
     QPointer<Iniziale> start = new Iniziale(state, real.platform(), [&] {
         exercise = std::make_unique<FormB>(state, real.platform());
+        // FINE's closing cue, up to 3.4 s long, is heard to its end.
+        exercise->setOnExit([&real] { endAfterCue(real.cuePlayer(), std::chrono::seconds(5)); });
         return exercise.get();
     });
     start->show();

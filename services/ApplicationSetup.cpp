@@ -4,6 +4,7 @@
 #include "services/ApplicationSetup.h"
 
 #include "services/BundledFonts.h"
+#include "services/RunningMark.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -12,6 +13,10 @@
 
 void setUpApplication()
 {
+#ifdef Q_OS_WIN
+    markRunning();
+#endif
+
     // Where the design's fonts travel with the program (the Windows packages),
     // they are known before the first screen asks for them.
     loadBundledFonts();

@@ -3,6 +3,7 @@
 
 #include "services/CueFile.h"
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -42,7 +43,7 @@ std::uint32_t littleEndian(const unsigned char *bytes, int count)
 // The sound library would also decode other formats behind a .wav name, and
 // play a truncated file up to where it ends: a cue is a whole WAV file, or
 // nothing.
-std::optional<WavLayout> readWavLayout(const std::string &path, std::uintmax_t fileSize)
+std::optional<WavLayout> readWavLayout(const std::filesystem::path &path, std::uintmax_t fileSize)
 {
     std::ifstream in(path, std::ios::binary);
     unsigned char riff[12] = {};
@@ -77,6 +78,16 @@ std::optional<WavLayout> readWavLayout(const std::string &path, std::uintmax_t f
     return std::nullopt;
 }
 
+std::optional<WavLayout> playableLayout(const std::filesystem::path &path, std::uintmax_t fileSize)
+{
+    if (fileSize > largestCueFile)
+        return std::nullopt;
+    std::optional<WavLayout> layout = readWavLayout(path, fileSize);
+    if (layout && layout->seconds() > longestCueSeconds)
+        return std::nullopt;
+    return layout;
+}
+
 } // namespace
 
 std::optional<FileStamp> stampOf(const std::string &path)
@@ -96,8 +107,17 @@ std::optional<FileStamp> stampOf(const std::string &path)
 
 bool isPlayableCue(const std::string &path, std::uintmax_t fileSize)
 {
-    if (fileSize > largestCueFile)
-        return false;
-    const std::optional<WavLayout> layout = readWavLayout(path, fileSize);
-    return layout && layout->seconds() <= longestCueSeconds;
+    return playableLayout(path, fileSize).has_value();
+}
+
+std::optional<std::chrono::milliseconds> cueLength(const std::filesystem::path &path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    const std::optional<WavLayout> layout = playableLayout(path, size);
+    if (!layout)
+        return std::nullopt;
+    return std::chrono::milliseconds(std::llround(layout->seconds() * 1000));
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,3 +25,6 @@ std::optional<FileStamp> stampOf(const std::string &path);
 // file with its format before its sound, whose sound is all there, neither
 // far larger nor far longer than any cue. Anything else is silent.
 bool isPlayableCue(const std::string &path, std::uintmax_t fileSize);
+
+// How long a playable cue sounds; none for anything isPlayableCue refuses.
+std::optional<std::chrono::milliseconds> cueLength(const std::filesystem::path &path);

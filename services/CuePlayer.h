@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 
 // What a player has done with the requests, and when by the steady clock:
 // told on whichever thread did it. The sound tests line these moments up with
@@ -38,4 +39,9 @@ public:
     // program: a sound thread left behind in a frozen server may still tell
     // it something.
     virtual bool trace(CueTrace *) { return false; }
+    // Calls done, on any thread, once the cue asked for last has sounded to
+    // its end; at once if nothing plays. The program ends so, after its
+    // closing cue. A player that lets its cues finish on its own when it is
+    // destroyed has nothing to wait for.
+    virtual void whenQuiet(std::function<void()> done) { done(); }
 };

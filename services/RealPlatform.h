@@ -24,6 +24,7 @@ public:
     // opening its engine in the background, so that it is ready when the
     // pupil presses VIA.
     void enableSpeech();
+    CuePlayer &cuePlayer() { return *m_player; }
 
 private:
     SteadyClock m_clock;

@@ -3,6 +3,7 @@
 
 #include "services/WindowsCuePlayer.h"
 
+#include "services/CueFile.h"
 #include "services/SystemCuePlayer.h"
 
 // windows.h declares the types that mmsystem.h uses, so it comes first.
@@ -10,11 +11,25 @@
 
 #include <mmsystem.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// PlaySoundW returns before the sound starts: opening the file and the device
+// and filling the driver's buffers come first, and what is still in those
+// buffers sounds after the last of it was handed over. A cue is quiet this
+// long after its own length.
+constexpr std::chrono::milliseconds soundPathDelay{400};
+
+} // namespace
 
 struct WindowsCuePlayer::Worker
 {
@@ -23,23 +38,36 @@ struct WindowsCuePlayer::Worker
     // Only the newest request counts: a cue asked for while an older request
     // still waits replaces it, as it would replace the older cue's sound.
     std::optional<std::wstring> pending;
+    // When the cue started last has sounded to its end, and who waits for that.
+    Clock::time_point quietAt;
+    std::function<void()> onQuiet;
     bool stopping = false;
 
     void run()
     {
-        for (;;) {
-            std::wstring path;
-            {
-                std::unique_lock lock(mutex);
-                wake.wait(lock, [this] { return stopping || pending; });
-                if (stopping)
-                    return;
-                path = std::move(*pending);
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            if (pending) {
+                const std::wstring path = std::move(*pending);
                 pending.reset();
+                lock.unlock();
+                const std::optional<std::chrono::milliseconds> length = cueLength(path);
+                // Without SND_NOSTOP the new sound stops the one playing; a
+                // cue that cannot play is silent, and quiet at once.
+                const bool started = PlaySoundW(path.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+                lock.lock();
+                quietAt = Clock::now() + (started && length ? *length + soundPathDelay : Clock::duration::zero());
+            } else if (onQuiet && Clock::now() >= quietAt) {
+                // Called under the lock, so that the player's owner, which
+                // takes the lock to stop the thread, never goes while the
+                // call is still running.
+                onQuiet();
+                onQuiet = nullptr;
+            } else if (onQuiet) {
+                wake.wait_until(lock, quietAt);
+            } else {
+                wake.wait(lock);
             }
-            // Without SND_NOSTOP the new sound stops the one playing; the
-            // result is not looked at: a cue that cannot play is silent.
-            PlaySoundW(path.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
         }
     }
 };
@@ -66,6 +94,15 @@ void WindowsCuePlayer::play(const QString &path)
     {
         std::lock_guard lock(m_worker->mutex);
         m_worker->pending = path.toStdWString();
+    }
+    m_worker->wake.notify_one();
+}
+
+void WindowsCuePlayer::whenQuiet(std::function<void()> done)
+{
+    {
+        std::lock_guard lock(m_worker->mutex);
+        m_worker->onQuiet = std::move(done);
     }
     m_worker->wake.notify_one();
 }

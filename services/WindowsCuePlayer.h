@@ -11,13 +11,15 @@
 // the default alert for a missing file; a new cue stops the one still playing.
 // PlaySoundW may open the file, and the first time the sound device, before it
 // returns, so the call is made on a thread of its own: the window never waits
-// for a slow disk or sound driver.
+// for a slow disk or sound driver. PlaySoundW does not tell when a sound ends:
+// the player knows from the cue's length when it started.
 class WindowsCuePlayer final : public CuePlayer
 {
 public:
     WindowsCuePlayer();
     ~WindowsCuePlayer() override;
     void play(const QString &path) override;
+    void whenQuiet(std::function<void()> done) override;
 
 private:
     struct Worker;

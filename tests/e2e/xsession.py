@@ -148,7 +148,10 @@ class XSession:
                              capture_output=True, text=True).stdout.split()
         found = []
         for wid in ids:
-            info = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True).stdout
+            result = subprocess.run(["xwininfo", "-id", wid], capture_output=True, text=True)
+            if result.returncode != 0:
+                continue  # gone between the search and the look at it
+            info = result.stdout
             title = re.search(r'xwininfo: Window id: \S+ "(.*)"', info)
             geometry = [int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
                         for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")]

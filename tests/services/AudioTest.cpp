@@ -5,6 +5,7 @@
 
 #include "services/Audio.h"
 #include "services/ClockSeededRandom.h"
+#include "services/CueFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -120,7 +122,12 @@ void AudioTest::everyCueHasItsRecordingBesideTheBuiltProgram()
         QCOMPARE(format.bits, quint16(16));
         QVERIFY2(format.rate == 22050 || format.rate == 44100, qPrintable(name));
         QVERIFY2(format.seconds() > 0.2 && format.seconds() <= 4.0, qPrintable(name));
+        // How long the player takes each to sound, the closing one before
+        // the program ends.
+        const std::filesystem::path path = audio.percorso(name).toStdWString();
+        QCOMPARE(cueLength(path), std::chrono::milliseconds(std::lround(format.seconds() * 1000)));
     }
+    QCOMPARE(cueLength(audio.percorso(QStringLiteral("mancante")).toStdWString()), std::nullopt);
 }
 
 void AudioTest::rightAnswerDrawPicksTheRecording_data()
