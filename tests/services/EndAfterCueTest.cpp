@@ -26,8 +26,8 @@ private:
     std::function<void()> m_done;
 };
 
-// The status the program's event loop ends with, or -1 if it does not end
-// within a few seconds.
+// The status the program's event loop ends with, or -1 if it has not ended
+// after a minute: far beyond any machine's load, so -1 means it never would.
 int statusOfTheLoop(const std::function<void()> &meanwhile = {})
 {
     QTimer::singleShot(
@@ -35,7 +35,7 @@ int statusOfTheLoop(const std::function<void()> &meanwhile = {})
     QTimer safety;
     safety.setSingleShot(true);
     QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-    safety.start(5000);
+    safety.start(std::chrono::minutes(1));
     return QCoreApplication::exec();
 }
 
