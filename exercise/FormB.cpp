@@ -8,6 +8,7 @@
 #include "exercise/Modulo1.h"
 #include "exercise/ScreenReader.h"
 #include "results/FRM_ERRORI.h"
+#include "results/Record.h"
 #include "services/Audio.h"
 #include "services/CaptionLabel.h"
 #include "services/CaptionedName.h"
@@ -138,7 +139,7 @@ void FormB::Form_Load()
 {
     m_platform.ridimschermo.registra(this, scaledControls(FormBDesign::controls(), this));
     AVVISO->setText(QStringLiteral("Clicca sul tasto VIA per partire"));
-    m_state.temporecord = 200;
+    m_state.temporecord = firstRecordLimit;
     m_state.risposte = 0;
     m_state.errori = 0;
     m_state.cronometro = false;

@@ -34,13 +34,20 @@ private slots:
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("bare");
-        QTest::newRow("comma") << "Pietro,  " << "Pietro";
-        QTest::newRow("full stop") << "luce." << "luce";
-        QTest::newRow("quotes and marks") << "«Basta!»" << "Basta";
-        QTest::newRow("elision kept") << "dell'  " << "dell'";
-        QTest::newRow("inner blank kept") << " il quale " << "il quale";
-        QTest::newRow("inner accent kept") << "è stato controllato" << "è stato controllato";
-        QTest::newRow("only punctuation") << " , " << "";
+        QTest::newRow("comma") << "Pietro,  "
+                               << "Pietro";
+        QTest::newRow("full stop") << "luce."
+                                   << "luce";
+        QTest::newRow("quotes and marks") << "«Basta!»"
+                                          << "Basta";
+        QTest::newRow("elision kept") << "dell'  "
+                                      << "dell'";
+        QTest::newRow("inner blank kept") << " il quale "
+                                          << "il quale";
+        QTest::newRow("inner accent kept") << "è stato controllato"
+                                           << "è stato controllato";
+        QTest::newRow("only punctuation") << " , "
+                                          << "";
     }
     void word()
     {
