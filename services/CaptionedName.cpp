@@ -5,13 +5,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
 #include <QLabel>
 
 namespace {
 
 constexpr char patternProperty[] = "frasolino_accessibleNamePattern";
-constexpr char heldProperty[] = "frasolino_accessibleNameHeld";
 
 class CaptionedLabel final : public QAccessibleWidget
 {
@@ -23,9 +21,6 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const auto *label = static_cast<const QLabel *>(widget());
-        const QVariant held = label->property(heldProperty);
-        if (held.isValid())
-            return held.toString();
         return label->property(patternProperty).toString().arg(label->text());
     }
 };
@@ -37,21 +32,6 @@ QAccessibleInterface *captionedLabels(const QString &, QObject *object)
         return new CaptionedLabel(label);
     return nullptr;
 }
-
-// Lets go of the held name when the label loses the focus.
-class ReleaseOnFocusOut final : public QObject
-{
-public:
-    explicit ReleaseOnFocusOut(QLabel *label) : QObject(label) { label->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            watched->setProperty(heldProperty, QVariant());
-        return false;
-    }
-};
 
 } // namespace
 
@@ -70,15 +50,6 @@ void nameAs(QLabel *label, const QString &pattern)
     QAccessibleInterface *current = QAccessible::queryAccessibleInterface(label);
     if (current && !dynamic_cast<CaptionedLabel *>(current))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
-}
-
-void holdWhileFocused(QLabel *label)
-{
-    if (!label->property(patternProperty).isValid()) {
-        nameAs(label, QStringLiteral("%1"));
-        new ReleaseOnFocusOut(label);
-    }
-    label->setProperty(heldProperty, label->text());
 }
 
 } // namespace CaptionedName

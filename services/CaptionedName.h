@@ -15,10 +15,4 @@ namespace CaptionedName {
 // every change of the text, which stays the bare number on screen.
 void nameAs(QLabel *label, const QString &pattern);
 
-// While label has the focus, its name stays the text it showed when it took
-// the focus, also once the text is cleared: a screen reader that reaches the
-// focus event late (it handles events one by one) still reads the feedback,
-// not an empty label.
-void holdWhileFocused(QLabel *label);
-
 } // namespace CaptionedName

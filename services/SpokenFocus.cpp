@@ -3,8 +3,6 @@
 
 #include "services/SpokenFocus.h"
 
-#include "services/CaptionedName.h"
-
 #include <QEvent>
 #include <QLabel>
 #include <QWidget>
@@ -34,7 +32,6 @@ namespace SpokenFocus {
 
 void park(QLabel *place)
 {
-    CaptionedName::holdWhileFocused(place);
     place->setFocus(Qt::OtherFocusReason);
 }
 

@@ -14,9 +14,10 @@ class QWidget;
 namespace SpokenFocus {
 
 // Holds the focus on place, a label showing what happens now (the feedback),
-// which the screen reader reads at once, with the text it shows now. Controls
-// disabled or hidden meanwhile then leave the focus alone instead of passing
-// it along the tab chain.
+// which the screen reader reads at once. Its name is always the text it shows:
+// once the text is cleared there is nothing left to read, whichever window is
+// active. Controls disabled or hidden meanwhile leave the focus alone instead
+// of passing it along the tab chain.
 void park(QLabel *place);
 
 // Takes the focus off widget without handing it on, so that hiding widget does

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The focus moves that carry speech, on a small window: a label parked on
-// keeps reading the text it had, a button given the focus says its text once.
+// reads what it shows, a button given the focus says its text once.
 
 #include "services/SpokenFocus.h"
-#include "services/CaptionedName.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -42,21 +41,26 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
-    // A screen reader that reaches the focus event after the feedback second
-    // still reads the feedback; once the focus leaves, the name is the text.
-    void parkedLabelKeepsItsTextWhileFocused()
+    // The parked label reads what it shows and nothing once it is cleared,
+    // also while another window is active and no focus-out reaches it.
+    void parkedLabelReadsOnlyWhatItShows()
     {
-        feedback->setText(QStringLiteral("bravo!"));
+        feedback->setText(QStringLiteral("Bravo !"));
         SpokenFocus::park(feedback);
         QCOMPARE(window->focusWidget(), feedback);
+        QCOMPARE(accessibleName(feedback), QStringLiteral("Bravo !"));
         feedback->setText(QString());
-        QCOMPARE(accessibleName(feedback), QStringLiteral("bravo!"));
-        button->setFocus();
         QCOMPARE(accessibleName(feedback), QString());
+        QWidget front; // an error report in front of the exercise
+        front.show();
+        front.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&front));
         feedback->setText(QStringLiteral("No riprova"));
         SpokenFocus::park(feedback);
         feedback->setText(QString());
-        QCOMPARE(accessibleName(feedback), QStringLiteral("No riprova"));
+        QCOMPARE(accessibleName(feedback), QString());
+        SpokenFocus::give(button, QStringLiteral("Nome?"));
+        QCOMPARE(accessibleName(feedback), QString());
     }
 
     // The text goes with the focus: back by Tab, the button says nothing old.
