@@ -9,6 +9,7 @@
 #include "exercise/ScreenReader.h"
 #include "results/FRM_ERRORI.h"
 #include "results/Record.h"
+#include "services/ArrowFocus.h"
 #include "services/Audio.h"
 #include "services/CaptionLabel.h"
 #include "services/CaptionedName.h"
@@ -16,6 +17,7 @@
 #include "services/ControlBuilder.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
+#include "services/SecondPress.h"
 #include "start/Formaiuto.h"
 
 #include <QCloseEvent>
@@ -129,6 +131,8 @@ void FormB::connectControls()
     onPress(Command8, [this] { Command8_Click(); });
     onPress(FINE, [this] { FINE_Click(); });
     onPress(comaiuto, [this] { comaiuto_Click(); });
+    m_finePress = new SecondPress(FINE, m_platform.clock);
+    new ArrowFocus(this, [this] { return answerButtons(); });
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -184,11 +188,9 @@ void FormB::setBackground(QColor colour)
     setPalette(pal);
 }
 
-// After every step the keyboard focus goes to the first button the pupil can
-// press now: the first of the answer group on screen, or VIA.
-void FormB::restoreFocus()
+std::vector<QWidget *> FormB::answerButtons() const
 {
-    std::vector<ColourButton *> order;
+    std::vector<QWidget *> order;
     for (int k : ExerciseModel::variabilityCodes)
         order.push_back(Com[static_cast<std::size_t>(k)]);
     order.insert(order.end(), Com.begin() + Categoria::Prima, Com.begin() + Categoria::Ultima + 1);
@@ -196,9 +198,17 @@ void FormB::restoreFocus()
         const auto buttons = buttonsOf(step);
         order.insert(order.end(), buttons.begin(), buttons.end());
     }
+    return order;
+}
+
+// After every step the keyboard focus goes to the first button the pupil can
+// press now: the first of the answer group on screen, or VIA; never to the
+// commands beside FINE, where one more key would end the run.
+void FormB::restoreFocus()
+{
+    std::vector<QWidget *> order = answerButtons();
     order.push_back(VIA);
-    order.push_back(Command8);
-    for (ColourButton *button : order) {
+    for (QWidget *button : order) {
         if (!button->isHidden() && button->isEnabled()) {
             ScreenReader::giveFocus(button);
             return;

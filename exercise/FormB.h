@@ -47,6 +47,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <vector>
 
 class CaptionLabel;
 class QAbstractButton;
@@ -55,6 +56,7 @@ class FRM_ERRORI;
 class Formaiuto;
 class QLabel;
 class QTimer;
+class SecondPress;
 struct Modulo1;
 struct Platform;
 
@@ -120,6 +122,9 @@ private:
 
     void setBackground(QColor colour);
     void restoreFocus();
+    // Every answer button in the order the focus walks them, shown or not.
+    std::vector<QWidget *> answerButtons() const;
+    void askForSecondFine();
     // The answer buttons of a noun step; none for the other steps.
     std::span<ColourButton *const> buttonsOf(ExerciseModel::Step step) const;
 
@@ -128,6 +133,7 @@ private:
     HandlerGate m_gate;
     QSet<const QAbstractButton *> m_droppedPresses; // pressed while a handler ran
     std::function<void()> m_onExit;
+    SecondPress *m_finePress = nullptr; // FINE from the keyboard takes a second press
     QPointer<FRM_ERRORI> m_errorReport;
     QPointer<Formaiuto> m_help;
 

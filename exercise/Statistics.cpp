@@ -12,8 +12,11 @@
 #include "services/Audio.h"
 #include "services/CaptionLabel.h"
 #include "services/Clock.h"
+#include "services/ColourButton.h"
 #include "services/CueNames.h"
 #include "services/Platform.h"
+#include "services/SecondPress.h"
+#include "services/SpokenFocus.h"
 #include "start/Formaiuto.h"
 
 void FormB::aggiornastatistiche()
@@ -55,8 +58,20 @@ void FormB::FINE_Click()
     const HandlerGate::Pass pass = m_gate.enter();
     if (!pass)
         return;
+    if (!m_finePress->meant()) {
+        askForSecondFine();
+        return;
+    }
     m_platform.audio.suona(cue::congafine);
     m_onExit();
+}
+
+// A pupil who reached FINE from the keyboard hears what one more press does.
+void FormB::askForSecondFine()
+{
+    const QString ask = QStringLiteral("Premi di nuovo FINE per uscire");
+    gratifica->setText(ask);
+    SpokenFocus::tell(FINE, ask);
 }
 
 void FormB::comaiuto_Click()

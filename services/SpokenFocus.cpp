@@ -40,6 +40,12 @@ void release(QWidget *widget)
     widget->clearFocus();
 }
 
+void tell(QWidget *target, const QString &text)
+{
+    target->setAccessibleDescription(QString()); // the same text twice is news twice
+    give(target, text);
+}
+
 void give(QWidget *target, const QString &text)
 {
     target->setAccessibleDescription(text);

@@ -30,4 +30,10 @@ void release(QWidget *widget);
 // has the focus already.
 void give(QWidget *target, const QString &text);
 
+// Says text with target, which has the focus already, by changing its
+// description: a screen reader says a new description of the focused control
+// at once, and says it again when told again. As with give(), the description
+// goes when the focus leaves.
+void tell(QWidget *target, const QString &text);
+
 } // namespace SpokenFocus

@@ -13,6 +13,8 @@ class KeyboardAccessTest : public QObject
     Q_OBJECT
 
 private:
+    const QStringList barCommands{QStringLiteral("Command8"), QStringLiteral("FINE"), QStringLiteral("comaiuto")};
+
     QWidget *focused(const Exercise &ex) const { return ex.form->focusWidget(); }
 
     // Moves the focus with Tab to the named button and presses it with key.
@@ -52,10 +54,46 @@ private slots:
                 ++given;
                 QCOMPARE(ex.state.risposte.value(), given % 20);
                 QVERIFY(!focused(ex)->isHidden() && focused(ex)->isEnabled());
+                QVERIFY(!barCommands.contains(focused(ex)->objectName()));
             }
         }
         QCOMPARE(ex.state.errori.value(), 0);
         QCOMPARE(focused(ex), ex.get(QStringLiteral("VIA")));
+    }
+
+    // The arrows walk round the answer buttons on screen and never reach
+    // the status bar, where FINE is: on VIA, or the bar, they do nothing.
+    void arrowsStayAmongTheAnswerButtons()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        const auto arrows = {Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Right};
+        for (Qt::Key key : arrows) {
+            QTest::keyClick(focused(ex), key);
+            QCOMPARE(focused(ex), ex.get(QStringLiteral("VIA")));
+        }
+        const auto [f, p] = ex.findWord(Categoria::Nome);
+        ex.startSentence(f);
+        ex.answerUpTo(p);
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("Com10")));
+        QTest::keyClick(focused(ex), Qt::Key_Up);
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("Com11")));
+        QTest::keyClick(focused(ex), Qt::Key_Right);
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("Com10")));
+        ex.click(QStringLiteral("Com10"));
+        QStringList walked;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(focused(ex), Qt::Key_Down);
+            walked << focused(ex)->objectName();
+        }
+        QCOMPARE(walked, (QStringList{"Com2", "Com3", "Com4", "Com5", "Com1", "Com2"}));
+        for (const QString &bar : {QStringLiteral("Command8"), QStringLiteral("FINE")}) {
+            ex.button(bar)->setFocus();
+            for (Qt::Key key : arrows) {
+                QTest::keyClick(focused(ex), key);
+                QCOMPARE(focused(ex)->objectName(), bar);
+            }
+        }
     }
 
     // The red word says it is the word to classify, and only it; the summary
