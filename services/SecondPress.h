@@ -30,6 +30,6 @@ protected:
 
 private:
     const Clock &m_clock;
-    bool m_byMouse = false;              // the click about to come is a mouse release
+    bool m_byMouse = false;             // the click about to come is a mouse release
     std::optional<double> m_firstPress; // clock reading of the press that asked
 };
