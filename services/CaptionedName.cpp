@@ -11,6 +11,29 @@ namespace {
 
 constexpr char patternProperty[] = "frasolino_accessibleNamePattern";
 
+// Written signs of the captions that a voice would read as something else:
+// "n°" is not "enne gradi", and a counter's "_" (no answer yet) is nothing
+// underlined.
+struct SpokenSign
+{
+    const char *written;
+    const char *said;
+};
+constexpr SpokenSign spokenSigns[] = {
+    {"n°", "numero"},
+};
+constexpr char noValueYet[] = "_";
+
+QString spoken(const QString &text)
+{
+    if (text.trimmed() == QLatin1String(noValueYet))
+        return QStringLiteral("0");
+    QString said = text;
+    for (const SpokenSign &sign : spokenSigns)
+        said.replace(QString::fromUtf8(sign.written), QString::fromUtf8(sign.said));
+    return said;
+}
+
 class CaptionedLabel final : public QAccessibleWidget
 {
 public:
@@ -21,7 +44,8 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const auto *label = static_cast<const QLabel *>(widget());
-        return label->property(patternProperty).toString().arg(label->text());
+        const QString pattern = label->property(patternProperty).toString();
+        return pattern.contains(QLatin1String("%1")) ? pattern.arg(spoken(label->text())) : pattern;
     }
 };
 

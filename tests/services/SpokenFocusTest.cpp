@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The focus moves that carry speech, on a small window: a label parked on
-// reads what it shows, a button given the focus says its text once.
+// reads what it shows, a button given the focus says its text once; a label
+// named after its caption says it in words.
 
 #include "services/SpokenFocus.h"
+#include "services/CaptionedName.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -84,6 +86,24 @@ private slots:
         SpokenFocus::release(button);
         button->hide();
         QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+
+    // A captioned label says what its number counts, its signs in words,
+    // and follows the text; an empty pattern silences a bare sign.
+    void captionedNamesSayTheirSignsInWords()
+    {
+        auto *counter = new QLabel(QStringLiteral("_"), window.get());
+        auto *question = new QLabel(QStringLiteral("domanda n° 11"), window.get());
+        auto *percent = new QLabel(QStringLiteral("%"), window.get());
+        CaptionedName::nameAs(counter, QStringLiteral("risposte %1"));
+        CaptionedName::nameAs(question, QStringLiteral("%1"));
+        CaptionedName::nameAs(percent, QString());
+        QCOMPARE(accessibleName(counter), QStringLiteral("risposte 0"));
+        counter->setText(QStringLiteral("6"));
+        QCOMPARE(accessibleName(counter), QStringLiteral("risposte 6"));
+        QCOMPARE(accessibleName(question), QStringLiteral("domanda numero 11"));
+        QCOMPARE(accessibleName(percent), QString());
+        QCOMPARE(percent->text(), QStringLiteral("%"));
     }
 
     void cleanup() { window.reset(); }
