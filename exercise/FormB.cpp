@@ -56,6 +56,8 @@ FormB::FormB(Modulo1 &state, Platform &platform, QWidget *parent)
 
 FormB::~FormB()
 {
+    if (m_errorReport)
+        m_errorReport->disconnect(this);
     delete m_errorReport.data();
     delete m_help.data();
 }

@@ -43,8 +43,11 @@ void FormB::Command8_Click()
     const HandlerGate::Pass pass = m_gate.enter();
     if (!pass)
         return;
-    if (!m_errorReport)
+    if (!m_errorReport) {
         m_errorReport = new FRM_ERRORI(m_state, m_platform, this);
+        // Back from the report, the pupil is where she was, not beside FINE.
+        connect(m_errorReport, &QObject::destroyed, this, &FormB::restoreFocus);
+    }
     m_errorReport->show();
     m_errorReport->raise();
     m_errorReport->activateWindow();

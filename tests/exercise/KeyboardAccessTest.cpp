@@ -96,6 +96,25 @@ private slots:
         }
     }
 
+    // Closing the error report brings the focus back to the step she was
+    // at, not to "mostra errori" beside FINE.
+    void closingTheReportReturnsToTheStep()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        ex.startSentence(0);
+        ex.click(ex.rightPresses().first());
+        ex.button(QStringLiteral("Command8"))->setFocus();
+        QTest::keyClick(focused(ex), Qt::Key_Space);
+        auto *report = ex.form->findChild<QWidget *>(QStringLiteral("FRM_ERRORI"));
+        QVERIFY(report && report->isVisible());
+        QTest::keyClick(report->findChild<QWidget *>(QStringLiteral("Command1")), Qt::Key_Space);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!ex.form->findChild<QWidget *>(QStringLiteral("FRM_ERRORI")));
+        const QString first = ex.categoria() <= Categoria::Verbo ? QStringLiteral("Com1") : QStringLiteral("Com6");
+        QCOMPARE(focused(ex)->objectName(), first);
+    }
+
     // The red word says it is the word to classify, and only it; the summary
     // row says what each answer means.
     void screenReaderHearsTheWordToClassifyAndTheMeanings()

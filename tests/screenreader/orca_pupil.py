@@ -98,6 +98,13 @@ def grade_said(errors, answers, standings, record_before):
                       + f" Classifica: {rows}.") + best)
 
 
+def question(group):
+    """The question a group of buttons asks, as the pupil must hear it."""
+    choices = [caption(b).lower() for b in group]
+    text = ", ".join(choices[:-1]) + " o " + choices[-1]
+    return text[0].upper() + text[1:] + "?"
+
+
 def group_after(step):
     """The buttons offered after a right answer at step, or None after a
     word's last step."""
