@@ -22,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -96,6 +97,8 @@ void FormB::bindControls()
     CaptionedName::nameAs(Lrisposte, QStringLiteral("risposte %1"));
     CaptionedName::nameAs(Lerrori, QStringLiteral("errori %1"));
     CaptionedName::nameAs(Lpercentuale, QStringLiteral("errori %1 per cento"));
+    CaptionedName::nameAs(control<QLabel>(this, QStringLiteral("Label8")), QString()); // "per cento" says it
+    CaptionedName::nameAs(Label1, QStringLiteral("%1"));
 }
 
 // A press reaches its handler only while the button is shown: a hidden button
@@ -135,6 +138,8 @@ void FormB::connectControls()
     onPress(comaiuto, [this] { comaiuto_Click(); });
     m_finePress = new SecondPress(FINE, m_platform.clock);
     new ArrowFocus(this, [this] { return answerButtons(); });
+    auto *counters = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(counters, &QShortcut::activated, this, &FormB::sayCounters);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);

@@ -119,6 +119,7 @@ private:
 
     // Scores and clock.
     void aggiornastatistiche();
+    void sayCounters();
 
     void setBackground(QColor colour);
     void restoreFocus();

@@ -19,6 +19,8 @@
 #include "services/SpokenFocus.h"
 #include "start/Formaiuto.h"
 
+#include <QAccessible>
+
 void FormB::aggiornastatistiche()
 {
     m_state.risposte.add();
@@ -28,6 +30,21 @@ void FormB::aggiornastatistiche()
     Lerrori->setText(QString::number(m_state.errori.value()));
     if (m_state.risposte.value() >= m_state.maxrisposte)
         classifica(static_cast<qint16>(m_state.errori.value()));
+}
+
+// F2 says the counters and the clock with the focused control: a pupil who
+// cannot see the status bar would otherwise find them only by reviewing the
+// screen. The counters say what they count, as their names do.
+void FormB::sayCounters()
+{
+    QWidget *focused = focusWidget();
+    if (!focused)
+        return;
+    QStringList said;
+    for (CaptionLabel *counter : {Lrisposte, Lerrori, Lpercentuale})
+        said << QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Name);
+    said << QStringLiteral("tempo %1 secondi").arg(Lbclock->text());
+    SpokenFocus::tell(focused, said.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }
 
 // The clock starts with the first VIA and is never restarted.

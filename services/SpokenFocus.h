@@ -30,10 +30,11 @@ void release(QWidget *widget);
 // has the focus already.
 void give(QWidget *target, const QString &text);
 
-// Says text with target, which has the focus already, by changing its
-// description: a screen reader says a new description of the focused control
-// at once, and says it again when told again. As with give(), the description
-// goes when the focus leaves.
+// Says text with target, which has the focus already: a screen reader says
+// a new name of the focused control at once (a new description reaches it
+// without its text). The control bears text as its name, and says it again
+// when told again, until the focus leaves it; then its caption is its name
+// again.
 void tell(QWidget *target, const QString &text);
 
 } // namespace SpokenFocus

@@ -115,6 +115,31 @@ private slots:
         QCOMPARE(focused(ex)->objectName(), first);
     }
 
+    // F2 says the counters and the clock with the focused button, each
+    // time it is pressed; the bar's signs are said in words.
+    void f2SaysTheCounters()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ex.form.get()));
+        QTest::keyClick(focused(ex), Qt::Key_F2);
+        QCOMPARE(focused(ex)->accessibleName(),
+                 QStringLiteral("risposte 0, errori 0, errori 0 per cento, tempo 0 secondi."));
+        ex.startSentence(0);
+        ex.click(ex.rightPresses().first() == QLatin1String("Com10") ? QStringLiteral("Com11")
+                                                                     : QStringLiteral("Com10"));
+        ex.tp.clock.advance(12.5);
+        ex.form->Timer1_Timer();
+        QTest::keyClick(focused(ex), Qt::Key_F2);
+        QCOMPARE(focused(ex)->accessibleName(),
+                 QStringLiteral("risposte 1, errori 1, errori 100 per cento, tempo 12 secondi."));
+        const auto name = [&](const char *label) {
+            return QAccessible::queryAccessibleInterface(ex.get(QLatin1String(label)))->text(QAccessible::Name);
+        };
+        QCOMPARE(name("Label1"), QStringLiteral("domanda numero 0"));
+        QCOMPARE(name("Label8"), QString());
+    }
+
     // The red word says it is the word to classify, and only it; the summary
     // row says what each answer means.
     void screenReaderHearsTheWordToClassifyAndTheMeanings()

@@ -79,6 +79,22 @@ private slots:
         QCOMPARE(button->accessibleDescription(), QString());
     }
 
+    // Told news is the focused button's name, a change each time even when
+    // the same; once the focus has gone on, the caption is the name again.
+    void toldNewsRidesOnTheNameUntilTheFocusLeaves()
+    {
+        button->setFocus();
+        SpokenFocus::tell(button, QStringLiteral("Premi di nuovo FINE per uscire"));
+        const QString first = accessibleName(button);
+        QCOMPARE(first, QStringLiteral("Premi di nuovo FINE per uscire"));
+        SpokenFocus::tell(button, QStringLiteral("Premi di nuovo FINE per uscire"));
+        QVERIFY(accessibleName(button) != first);
+        QCOMPARE(accessibleName(button).trimmed(), first);
+        other->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(accessibleName(button), QStringLiteral("Nome"));
+    }
+
     // Hiding a button released first hands the focus to nobody.
     void releasedButtonHandsNoFocusOn()
     {
