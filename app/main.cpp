@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Frasolino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "NoDisplayExit.h"
 #include "exercise/FormB.h"
-#include "exercise/Modulo1.h"
 #include "services/ApplicationSetup.h"
 #include "services/RealPlatform.h"
 #include "start/Iniziale.h"
+#include "state/Modulo1.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -14,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    exitPlainlyWithoutDisplay();
     QApplication app(argc, argv);
     setUpApplication();
 

@@ -4,7 +4,7 @@
 #include "ScriptedPupil.h"
 
 #include "exercise/FormB.h"
-#include "exercise/Modulo1.h"
+#include "state/Modulo1.h"
 
 #include <QAbstractButton>
 

@@ -29,7 +29,6 @@
 #include "probe/Report.h"
 
 #include "exercise/FormB.h"
-#include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "services/ApplicationSetup.h"
 #include "services/Audio.h"
@@ -38,6 +37,7 @@
 #include "services/Ridimschermo.h"
 #include "services/SteadyClock.h"
 #include "services/SystemCuePlayer.h"
+#include "state/Modulo1.h"
 
 #include <QAbstractButton>
 #include <QApplication>

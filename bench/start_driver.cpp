@@ -13,10 +13,10 @@
 #include "probe/Report.h"
 
 #include "exercise/FormB.h"
-#include "exercise/Modulo1.h"
 #include "services/ApplicationSetup.h"
 #include "services/RealPlatform.h"
 #include "start/Iniziale.h"
+#include "state/Modulo1.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

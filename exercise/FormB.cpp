@@ -5,7 +5,6 @@
 
 #include "content/Bank.h"
 #include "exercise/FormBDesign.h"
-#include "exercise/Modulo1.h"
 #include "exercise/ScreenReader.h"
 #include "results/FRM_ERRORI.h"
 #include "results/Record.h"
@@ -19,6 +18,7 @@
 #include "services/Ridimschermo.h"
 #include "services/SecondPress.h"
 #include "start/Formaiuto.h"
+#include "state/Modulo1.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -57,8 +57,6 @@ FormB::FormB(Modulo1 &state, Platform &platform, QWidget *parent)
 
 FormB::~FormB()
 {
-    if (m_errorReport)
-        m_errorReport->disconnect(this);
     delete m_errorReport.data();
     delete m_help.data();
 }
@@ -75,10 +73,12 @@ void FormB::bindControls()
     bindArray(this, Lbmostra, QStringLiteral("Lbmostra"));
     bindArray(this, display, QStringLiteral("display"));
     bindArray(this, Com, QStringLiteral("Com"), 11);
-    bindArray(this, art, QStringLiteral("art"));
-    bindArray(this, Masfem, QStringLiteral("Masfem"));
-    bindArray(this, Singplu, QStringLiteral("Singplu"));
-    bindArray(this, xy, QStringLiteral("xy"));
+    for (std::size_t g = 0; g < ExerciseModel::answerGroups.size(); ++g) {
+        const ExerciseModel::AnswerGroup &group = ExerciseModel::answerGroups[g];
+        const QString name = QString::fromUtf8(group.name.data(), static_cast<qsizetype>(group.name.size()));
+        for (int i = 0; i < group.size; ++i)
+            m_answerButtons[g].push_back(control<ColourButton>(this, name + QString::number(group.code(i))));
+    }
     VIA = control<ColourButton>(this, QStringLiteral("VIA"));
     Command8 = control<ColourButton>(this, QStringLiteral("Command8"));
     FINE = control<ColourButton>(this, QStringLiteral("FINE"));
@@ -101,41 +101,34 @@ void FormB::bindControls()
     CaptionedName::nameAs(Label1, QStringLiteral("%1"));
 }
 
-// A press reaches its handler only while the button is shown: a hidden button
-// cannot be clicked, also not through an accessibility action. A click whose
-// press came while a handler was running is dropped when it completes: an
-// accessibility action presses at once and clicks 100 ms later, and a mouse
-// button may be released after the feedback second; neither may answer.
+// Every button reaches its handler through the gate, which drops what does
+// not count.
 void FormB::connectControls()
 {
-    const auto onPress = [this](ColourButton *button, auto handler) {
-        connect(button, &QAbstractButton::pressed, this, [this, button] {
-            if (m_gate.busy())
-                m_droppedPresses.insert(button);
-            else
-                m_droppedPresses.remove(button);
-        });
-        connect(button, &QAbstractButton::clicked, this, [this, button, handler] {
-            if (m_droppedPresses.remove(button) || button->isHidden())
-                return;
-            handler();
-        });
-    };
-    onPress(VIA, [this] { VIA_Click(); });
-    onPress(Com[Risposta::ParteVariabile], [this] { Com10_Click(); });
-    onPress(Com[Risposta::ParteInvariabile], [this] { Com11_Click(); });
+    using ExerciseModel::Step;
+    const auto onClick = [this](ColourButton *button, auto handler) { m_gate.onClick(button, this, handler); };
+    onClick(VIA, [this] { VIA_Click(); });
+    onClick(Com[Risposta::ParteVariabile], [this] { Com10_Click(); });
+    onClick(Com[Risposta::ParteInvariabile], [this] { Com11_Click(); });
     for (int i = Categoria::Prima; i <= Categoria::Ultima; ++i)
-        onPress(Com[i], [this, i] { com_Click(i); });
-    for (int i = 1; i <= 3; ++i)
-        onPress(art[i], [this, i] { art_Click(i); });
-    for (int i = 1; i <= 2; ++i) {
-        onPress(Masfem[i], [this, i] { Masfem_Click(i); });
-        onPress(Singplu[i], [this, i] { Singplu_Click(i); });
-        onPress(xy[i], [this, i] { xy_Click(i); });
+        onClick(Com[i], [this, i] { com_Click(i); });
+    const struct
+    {
+        Step step;
+        void (FormB::*handler)(int);
+    } nounHandlers[] = {
+        {Step::nounKind, &FormB::art_Click},
+        {Step::animacy, &FormB::Masfem_Click},
+        {Step::gender, &FormB::Singplu_Click},
+        {Step::number, &FormB::xy_Click},
+    };
+    for (const auto &noun : nounHandlers) {
+        for (int code = 1; ColourButton *button = answerButton(noun.step, code); ++code)
+            onClick(button, [this, handler = noun.handler, code] { (this->*handler)(code); });
     }
-    onPress(Command8, [this] { Command8_Click(); });
-    onPress(FINE, [this] { FINE_Click(); });
-    onPress(comaiuto, [this] { comaiuto_Click(); });
+    onClick(Command8, [this] { Command8_Click(); });
+    onClick(FINE, [this] { FINE_Click(); });
+    onClick(comaiuto, [this] { comaiuto_Click(); });
     m_finePress = new SecondPress(FINE, m_platform.clock);
     new ArrowFocus(this, [this] { return answerButtons(); });
     auto *counters = new QShortcut(QKeySequence(Qt::Key_F2), this);
@@ -144,6 +137,8 @@ void FormB::connectControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &FormB::Timer1_Timer);
+    m_feedback.setSingleShot(true);
+    connect(&m_feedback, &QTimer::timeout, this, &FormB::feedbackOver);
 }
 
 void FormB::Form_Load()
@@ -155,8 +150,8 @@ void FormB::Form_Load()
     m_state.errori = 0;
     m_state.cronometro = false;
     enablePartsOfSpeech(false);
-    for (int i = 1; i <= 3; ++i)
-        art[i]->hide();
+    for (ColourButton *button : buttonsOf(*ExerciseModel::groupOf(ExerciseModel::Step::nounKind)))
+        button->hide();
     for (int k : ExerciseModel::variabilityCodes)
         Com[static_cast<std::size_t>(k)]->setEnabled(false);
     m_state.maxrisposte = 20;
@@ -198,48 +193,40 @@ void FormB::setBackground(QColor colour)
 std::vector<QWidget *> FormB::answerButtons() const
 {
     std::vector<QWidget *> order;
-    for (int k : ExerciseModel::variabilityCodes)
-        order.push_back(Com[static_cast<std::size_t>(k)]);
-    order.insert(order.end(), Com.begin() + Categoria::Prima, Com.begin() + Categoria::Ultima + 1);
-    for (ExerciseModel::Step step : ExerciseModel::nounSteps) {
-        const auto buttons = buttonsOf(step);
-        order.insert(order.end(), buttons.begin(), buttons.end());
-    }
+    for (const std::vector<ColourButton *> &group : m_answerButtons)
+        order.insert(order.end(), group.begin(), group.end());
     return order;
 }
 
 // After every step the keyboard focus goes to the first button the pupil can
 // press now: the first of the answer group on screen, or VIA; never to the
-// commands beside FINE, where one more key would end the run.
-void FormB::restoreFocus()
+// commands beside FINE, where one more key would end the run. While assistive
+// technology is active it carries the news of the outcome just shown.
+void FormB::restoreFocus(const ExerciseModel::Outcome *shown)
 {
     std::vector<QWidget *> order = answerButtons();
     order.push_back(VIA);
-    for (QWidget *button : order) {
-        if (!button->isHidden() && button->isEnabled()) {
-            ScreenReader::giveFocus(button);
-            return;
-        }
+    const auto target = std::ranges::find_if(order, [](const QWidget *b) { return !b->isHidden() && b->isEnabled(); });
+    if (target == order.end())
+        return;
+    if (!screenReading()) {
+        (*target)->setFocus(Qt::OtherFocusReason);
+        return;
     }
+    const ExerciseModel::AnswerGroup *asked = shown ? shown->offered : nullptr;
+    const bool inAsked = asked && std::ranges::find(buttonsOf(*asked), *target) != buttonsOf(*asked).end();
+    ScreenReader::giveFocus(*target, shown ? shown->news : ExerciseModel::News{},
+                            inAsked ? ScreenReader::question(*asked) : AVVISO->text());
 }
 
-std::span<ColourButton *const> FormB::buttonsOf(ExerciseModel::Step step) const
+std::span<ColourButton *const> FormB::buttonsOf(const ExerciseModel::AnswerGroup &group) const
 {
-    using ExerciseModel::Step;
-    switch (step) {
-    case Step::nounKind:
-        return {art.begin() + 1, art.end()};
-    case Step::animacy:
-        return {Masfem.begin() + 1, Masfem.end()};
-    case Step::gender:
-        return {Singplu.begin() + 1, Singplu.end()};
-    case Step::number:
-        return {xy.begin() + 1, xy.end()};
-    case Step::waiting:
-    case Step::variability:
-    case Step::partOfSpeech:
-    case Step::sentenceDone:
-        break;
-    }
-    return {};
+    return m_answerButtons[static_cast<std::size_t>(&group - ExerciseModel::answerGroups.data())];
+}
+
+// The button with code in step; none if the step has no such button.
+ColourButton *FormB::answerButton(ExerciseModel::Step step, int code) const
+{
+    const ExerciseModel::AnswerGroup *group = ExerciseModel::groupOf(step, code);
+    return group ? buttonsOf(*group)[static_cast<std::size_t>(code - group->first)] : nullptr;
 }

@@ -16,36 +16,53 @@
 //   every resize.
 //
 // The road of one answer
-// 1. A click (mouse, key or accessibility action) reaches a handler through a
-//    connection that ignores hidden buttons and presses made while a handler
-//    ran; the HandlerGate drops a handler that arrives while another runs.
-// 2. The handler asks the exercise model (ExerciseModel.h) what the press
-//    means in its step.
-// 3. It plays a cue through platform.audio and shows the feedback for
-//    platform.feedbackWait in `flash`.
-// 4. `aggiornastatistiche` counts the answer; the twentieth opens the grade
-//    screen modally from there.
-// 5. The handler applies the rest of the outcome: the next group, the summary
-//    label, the move to the next word.
-// Where: the first two steps in FirstSteps.cpp, the four noun steps in
-// NounSteps.cpp, the sentence draw and the move between words in
-// QuestionCycle.cpp, counters, clock and the bar's commands in Statistics.cpp.
+// 1. A click (mouse, key or accessibility action) reaches its handler through
+//    the connections of FormB.cpp, which go through the InputGate
+//    (services/InputGate.h): the one place that says whether the pupil's
+//    input counts. Nothing counts during the feedback second; while a modal
+//    window is open, only what reaches it; a hidden button takes no click.
+// 2. The handler (Answer.cpp) asks the exercise model (model/ExerciseModel.h,
+//    which reads the answer groups of model/AnswerGroups.h and the bank
+//    look-ups of model/ExerciseRules.h) what the press means in its step:
+//    an Outcome.
+// 3. It plays a cue through platform.audio, and `flash` (QuestionCycle.cpp)
+//    shows the feedback text and closes the gate. The feedback second is a
+//    state of the screen, not a wait: the handler returns, the window paints,
+//    the clock ticks, and a QTimer of platform.feedbackWait ends it.
+// 4. When it fires (feedbackOver, QuestionCycle.cpp; countAnswer,
+//    Answer.cpp), a wrong answer is charged and `aggiornastatistiche`
+//    (Statistics.cpp) counts the answer. The twentieth opens the grade screen
+//    (results/classificaform.h) with open() in `classifica`
+//    (QuestionCycle.cpp); the answer goes on when it reports finished().
+// 5. finishAnswer (Answer.cpp) shows the rest of the outcome: the group
+//    offered next, the summary label, the move to the next word or the end
+//    of the sentence (`prossimaparola`, `frasecompletata`, QuestionCycle.cpp).
+// 6. restoreFocus (FormB.cpp) gives the focus to the first button the pupil
+//    can press now; while assistive technology is active (platform
+//    .assistiveTechnology) it carries the text that ScreenReader.cpp makes
+//    from the outcome's News, said through services/SpokenFocus.h. Then
+//    outcomeShown() is emitted.
+// VIA (QuestionCycle.cpp) takes the same road without the feedback second:
+// the model's outcome for a new sentence is shown at once.
 //
 // Seams
 // platform.clock (monotonic seconds), platform.random, platform.audio,
-// platform.feedbackWait, and setOnExit for how the program ends.
+// platform.feedbackWait, platform.assistiveTechnology, and setOnExit for how
+// the program ends.
 
 #include "content/Bank.h"
 #include "content/Codes.h"
-#include "exercise/ExerciseModel.h"
-#include "exercise/HandlerGate.h"
+#include "model/ExerciseModel.h"
+#include "services/InputGate.h"
+#include "services/Platform.h"
 
 #include <QPointer>
-#include <QSet>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -55,10 +72,9 @@ class ColourButton;
 class FRM_ERRORI;
 class Formaiuto;
 class QLabel;
-class QTimer;
 class SecondPress;
+class classificaform;
 struct Modulo1;
-struct Platform;
 
 class FormB : public QWidget
 {
@@ -72,8 +88,9 @@ public:
     // outside. By default the application's event loop is left at once.
     void setOnExit(std::function<void()> onExit);
 
-    // The event handlers, one per control event. Each runs to completion; one
-    // that arrives while another runs is dropped.
+    // The event handlers, one per control event. One whose input does not
+    // count (during the feedback second, or under a modal window) does
+    // nothing.
     void VIA_Click();
     void Com10_Click();
     void Com11_Click();
@@ -86,6 +103,16 @@ public:
     void FINE_Click();
     void comaiuto_Click();
     void Timer1_Timer();
+
+    // True while an answer is on its road: its feedback second, or the grade
+    // screen it opened.
+    bool answering() const { return m_road.has_value(); }
+
+signals:
+    // An outcome (of an answer, or of VIA's new sentence) has been shown to
+    // its end and the pupil may answer again: what a voice must say is in
+    // its news.
+    void outcomeShown(const ExerciseModel::Outcome &outcome);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -100,6 +127,7 @@ private:
     // Question cycle.
     void azzerapulsanti();
     void flash(const QString &text);
+    void feedbackOver();
     void classifica(qint16 e);
     void prossimaparola();
     void frasecompletata();
@@ -109,33 +137,39 @@ private:
     void showPartsOfSpeech(int first, int last);
     void enablePartsOfSpeech(bool enabled);
 
-    // Steps: each handler applies the model's outcome to the widgets.
-    void variabilityStep(int code);
-    void nounStep(ExerciseModel::Step step, int index);
-    void wrongAnswer(const ExerciseModel::Outcome &outcome);
+    // The road of an answer; the handlers of every step take it.
+    void answer(ExerciseModel::Step step, int code);
+    void countAnswer();
+    void finishAnswer();
+    void offer(const ExerciseModel::Outcome &outcome);
+    void showConfirmation(const ExerciseModel::Outcome &outcome);
     void finishWord(const ExerciseModel::Outcome &outcome); // after a word's last answer
-    void showConfirmation(const ExerciseModel::Outcome &outcome, const ColourButton *pressed);
     void updateWordTime();
 
     // Scores and clock.
     void aggiornastatistiche();
     void sayCounters();
 
+    // Whether a screen reader listens, so that its texts are worth making.
+    bool screenReading() const { return m_platform.assistiveTechnology(); }
     void setBackground(QColor colour);
-    void restoreFocus();
+    void restoreFocus(const ExerciseModel::Outcome *shown = nullptr);
     // Every answer button in the order the focus walks them, shown or not.
     std::vector<QWidget *> answerButtons() const;
     void askForSecondFine();
-    // The answer buttons of a noun step; none for the other steps.
-    std::span<ColourButton *const> buttonsOf(ExerciseModel::Step step) const;
+    // The buttons of a group of the answer table, in the order of their codes.
+    std::span<ColourButton *const> buttonsOf(const ExerciseModel::AnswerGroup &group) const;
+    ColourButton *answerButton(ExerciseModel::Step step, int code) const;
 
     Modulo1 &m_state;
     Platform &m_platform;
-    HandlerGate m_gate;
-    QSet<const QAbstractButton *> m_droppedPresses; // pressed while a handler ran
+    InputGate m_gate;
+    QTimer m_feedback;                            // the feedback second
+    std::optional<ExerciseModel::Outcome> m_road; // the answer on its road
     std::function<void()> m_onExit;
     SecondPress *m_finePress = nullptr; // FINE from the keyboard takes a second press
     QPointer<FRM_ERRORI> m_errorReport;
+    QPointer<classificaform> m_grade;
     QPointer<Formaiuto> m_help;
 
     // The controls, by their design names; arrays count from 1. Com 1 to 9
@@ -146,10 +180,9 @@ private:
     std::array<CaptionLabel *, bankPositions + 1> Lbmostra{};
     std::array<QLabel *, 7> display{};
     std::array<ColourButton *, Risposta::ParteInvariabile + 1> Com{};
-    std::array<ColourButton *, 4> art{};
-    std::array<ColourButton *, 3> Masfem{};
-    std::array<ColourButton *, 3> Singplu{};
-    std::array<ColourButton *, 3> xy{};
+    // The buttons of each group of the answer table (Com, art, Masfem,
+    // Singplu, xy), by the group's place in it.
+    std::array<std::vector<ColourButton *>, ExerciseModel::answerGroups.size()> m_answerButtons;
     ColourButton *VIA = nullptr;
     ColourButton *Command8 = nullptr;
     ColourButton *FINE = nullptr;

@@ -3,6 +3,8 @@
 
 #include "exercise/FormBDesign.h"
 
+#include "model/AnswerGroups.h"
+
 #include <array>
 
 // Laid out by hand as rows of the design, one control a row.
@@ -41,6 +43,13 @@ constexpr ControlSpec button(std::string_view name, int index, const char *capti
             .width = width, .height = height, .background = face, .font = arial(points)};
 }
 
+// An answer button, captioned as its group says.
+constexpr ControlSpec answer(std::string_view name, int code, int left, int top, int width, int height, QRgb face,
+                             double points = 12)
+{
+    return button(name, code, ExerciseModel::captionOf(name, code).data(), left, top, width, height, face, points);
+}
+
 constexpr auto design = std::to_array<ControlSpec>({
     {.name = "AVVISO", .caption = "AVVISO", .width = 12360, .height = 420, .background = 0xC0FFFF, .text = 0xFF0000,
      .font = arial(18, 700, true), .opaque = true, .align = Qt::AlignCenter},
@@ -57,28 +66,28 @@ constexpr auto design = std::to_array<ControlSpec>({
      .font = arial(11.25), .opaque = true, .fit = LabelFit::Caption, .visible = false, .scaled = false},
 
     button("VIA", 0, "VIA", 5445, 7110, 6840, 870, 0xC0C0C0, 18),
-    button("Com", 1, "Articolo", 5745, 405, 2100, 645, 0xFFE0C0, 14.25),
-    button("Com", 2, "Nome", 5760, 1035, 2100, 600, 0xFFC080, 14.25),
-    button("Com", 3, "Aggettivo", 5760, 1635, 2100, 600, 0xFFFFC0, 14.25),
-    button("Com", 4, "Pronome", 5775, 2235, 2100, 600, 0xFFFF80, 14.25),
-    button("Com", 5, "Verbo", 5775, 2835, 2100, 600, 0x80FF80, 14.25),
-    button("Com", 6, "Avverbio  e locuzione avv.", 5715, 3615, 2220, 842, 0xC0C000),
-    button("Com", 7, "Preposizione  e locuzione prep.", 5715, 4440, 2220, 842, 0x00FF00),
-    button("Com", 8, "Congiunzione  e locuzione cong.", 5715, 5280, 2220, 842, 0x8080FF),
-    button("Com", 9, "Esclamazione  e locuzione escl.", 5715, 6120, 2220, 842, 0xFF00FF),
-    button("art", 1, "Comune", 5655, 435, 2175, 825, 0xC0FFC0),
-    button("art", 2, "Proprio", 5655, 1215, 2175, 900, 0xFFFFC0),
-    button("art", 3, "Collettivo", 5655, 2070, 2175, 915, 0xAE8C62),
-    button("Masfem", 1, "Inanimato   ", 5565, 390, 2355, 1035, 0x808080),
-    button("Masfem", 2, "Animato ", 5565, 1395, 2370, 990, 0x00FF00),
-    button("Singplu", 1, "Maschile", 5625, 435, 2250, 960, 0x00C0C0),
-    button("Singplu", 2, "Femminile", 5610, 1365, 2265, 1095, 0xFFC0C0),
-    button("xy", 1, "Singolare", 5580, 420, 2340, 945, 0xFFFFFF),
-    button("xy", 2, "Plurale", 5580, 1350, 2340, 1005, 0xFF80FF),
+    answer("Com", 1, 5745, 405, 2100, 645, 0xFFE0C0, 14.25),
+    answer("Com", 2, 5760, 1035, 2100, 600, 0xFFC080, 14.25),
+    answer("Com", 3, 5760, 1635, 2100, 600, 0xFFFFC0, 14.25),
+    answer("Com", 4, 5775, 2235, 2100, 600, 0xFFFF80, 14.25),
+    answer("Com", 5, 5775, 2835, 2100, 600, 0x80FF80, 14.25),
+    answer("Com", 6, 5715, 3615, 2220, 842, 0xC0C000),
+    answer("Com", 7, 5715, 4440, 2220, 842, 0x00FF00),
+    answer("Com", 8, 5715, 5280, 2220, 842, 0x8080FF),
+    answer("Com", 9, 5715, 6120, 2220, 842, 0xFF00FF),
+    answer("art", 1, 5655, 435, 2175, 825, 0xC0FFC0),
+    answer("art", 2, 5655, 1215, 2175, 900, 0xFFFFC0),
+    answer("art", 3, 5655, 2070, 2175, 915, 0xAE8C62),
+    answer("Masfem", 1, 5565, 390, 2355, 1035, 0x808080),
+    answer("Masfem", 2, 5565, 1395, 2370, 990, 0x00FF00),
+    answer("Singplu", 1, 5625, 435, 2250, 960, 0x00C0C0),
+    answer("Singplu", 2, 5610, 1365, 2265, 1095, 0xFFC0C0),
+    answer("xy", 1, 5580, 420, 2340, 945, 0xFFFFFF),
+    answer("xy", 2, 5580, 1350, 2340, 1005, 0xFF80FF),
     // Above the part-of-speech buttons: right after load both groups are
     // shown disabled, and the pupil sees the first step's two buttons.
-    button("Com10", 0, "PARTE VARIABILE", 5400, 405, 2670, 3120, 0xFFFF00, 14.25),
-    button("Com11", 0, "PARTE  INVARIABILE", 5415, 3570, 2655, 3495, 0xFF8080, 14.25),
+    answer("Com", 10, 5400, 405, 2670, 3120, 0xFFFF00, 14.25),
+    answer("Com", 11, 5415, 3570, 2655, 3495, 0xFF8080, 14.25),
 
     // The status bar.
     {.name = "Frame5", .kind = ControlKind::Frame, .left = 30, .top = 8040, .width = 12300, .height = 700,

@@ -3,13 +3,12 @@
 
 // The question cycle: a sentence is drawn and shown, the red mark moves from
 // word to word, a finished sentence is closed, and every answer passes through
-// the feedback second.
+// the feedback second and, at the end of a series, the grade screen.
 
 #include "exercise/FormB.h"
 
-#include "exercise/ExerciseRules.h"
-#include "exercise/Modulo1.h"
 #include "exercise/ScreenReader.h"
+#include "model/ExerciseRules.h"
 #include "results/Levels.h"
 #include "results/classificaform.h"
 #include "services/Audio.h"
@@ -17,12 +16,11 @@
 #include "services/Clock.h"
 #include "services/ColourButton.h"
 #include "services/CueNames.h"
-#include "services/InputPause.h"
 #include "services/Platform.h"
 #include "services/RandomSource.h"
 #include "services/SpokenFocus.h"
+#include "state/Modulo1.h"
 
-#include <QEventLoop>
 #include <QTimer>
 
 namespace {
@@ -35,8 +33,7 @@ constexpr int maxAttempts = 10000;
 
 void FormB::VIA_Click()
 {
-    const HandlerGate::Pass pass = m_gate.enter();
-    if (!pass)
+    if (!m_gate.counts(this))
         return;
     azzerapulsanti();
     m_platform.audio.suona(cue::rumorevia);
@@ -56,7 +53,6 @@ void FormB::VIA_Click()
     VIA->hide();
     drawSentence();
     showSentence();
-    restoreFocus();
 }
 
 // Draws a sentence not presented before. After the bank is exhausted the
@@ -81,6 +77,7 @@ void FormB::drawSentence()
 
 void FormB::showSentence()
 {
+    const ExerciseModel::Outcome shown = ExerciseModel::newSentence(m_state);
     for (int i = 1; i <= bankPositions; ++i) {
         Lbmostra[i]->hide();
         colourWord(i, darkGreen);
@@ -88,17 +85,13 @@ void FormB::showSentence()
     Label1->setText(QStringLiteral("domanda n° ") + QString::number(m_state.numfrase));
     for (int i = 1; i <= bankPositions; ++i) {
         Lbmostra[i]->show();
-        Lbmostra[i]->setText(m_state.bank.parola[m_state.numfrase][i].value_or(QString()));
+        Lbmostra[i]->setText(shown.news.sentence[i - 1]);
     }
-    m_state.posizione = 1;
-    if (m_state.nounsOnly()) {
-        // Every sentence of the bank holds a noun; the search stops at the
-        // sentence's end all the same.
-        m_state.posizione = ExerciseRules::nextNoun(m_state.bank, m_state.numfrase, 0).value_or(1);
-    }
-    m_state.soluzione = ExerciseRules::categoryAt(m_state.bank, m_state.numfrase, m_state.posizione);
+    m_state.posizione = shown.posizione;
+    m_state.soluzione = *shown.soluzione;
     colourWord(m_state.posizione, red);
-    ScreenReader::newSentence(this);
+    restoreFocus(&shown);
+    emit outcomeShown(shown);
 }
 
 void FormB::prossimaparola()
@@ -121,16 +114,18 @@ void FormB::frasecompletata()
     m_platform.audio.suona(cue::premivia);
     showPartsOfSpeech(1, 0);
     VIA->show();
-    // The last word stays red, but nothing is left to classify.
-    for (int i = 1; i <= bankPositions; ++i)
-        ScreenReader::markWordToClassify(Lbmostra[i], false);
-    ScreenReader::announce(gratifica);
+    if (screenReading()) {
+        // The last word stays red, but nothing is left to classify.
+        for (int i = 1; i <= bankPositions; ++i)
+            ScreenReader::markWordToClassify(Lbmostra[i], false);
+        ScreenReader::announce(gratifica);
+    }
 }
 
 void FormB::azzerapulsanti()
 {
     for (ExerciseModel::Step step : ExerciseModel::nounSteps) {
-        for (ColourButton *button : buttonsOf(step))
+        for (ColourButton *button : buttonsOf(*ExerciseModel::groupOf(step)))
             button->hide();
     }
     for (int k : ExerciseModel::variabilityCodes)
@@ -139,13 +134,12 @@ void FormB::azzerapulsanti()
         display[k]->hide();
 }
 
-// The feedback text stays painted for the whole wait and no answer is taken
-// meanwhile: the answer buttons are disabled, the pupil's input to every
-// window is dropped (InputPause), and any press that still reaches a handler,
-// such as a screen reader's action, finds the gate closed and is dropped. The
-// wait is a timer in a nested event loop, so the window keeps painting and the
-// clock ticking; a zero wait still lets what is already queued run first, as
-// it would in a longer one.
+// The feedback text stays painted for the whole second and no answer is taken
+// meanwhile: the answer buttons are disabled and the gate drops the pupil's
+// input to every window. The second is a state of the screen, not a wait:
+// the handler returns, the window paints the text and the disabled buttons,
+// the clock ticks, and feedbackOver() carries on when the timer fires. A zero
+// wait still lets what is already queued run first, as a longer one would.
 void FormB::flash(const QString &text)
 {
     gratifica->setText(text);
@@ -153,27 +147,36 @@ void FormB::flash(const QString &text)
     enablePartsOfSpeech(false);
     for (int k : ExerciseModel::variabilityCodes)
         Com[static_cast<std::size_t>(k)]->setEnabled(false);
-    ScreenReader::announce(gratifica);
-    {
-        const InputPause paused;
-        // The nested loop paints what changed (the text, the disabled
-        // buttons) at its first turn, so the text shows from the first moment.
-        QEventLoop wait;
-        QTimer::singleShot(m_platform.feedbackWait, &wait, &QEventLoop::quit);
-        wait.exec();
-    }
+    if (screenReading())
+        ScreenReader::announce(gratifica);
+    m_gate.close();
+    m_feedback.start(m_platform.feedbackWait);
+}
+
+// The end of flash: the text goes and every answer button is enabled again,
+// whatever it was before; then the answer is counted.
+void FormB::feedbackOver()
+{
+    m_gate.open();
     gratifica->setText(QString());
     enablePartsOfSpeech(true);
     for (int k : ExerciseModel::variabilityCodes)
         Com[static_cast<std::size_t>(k)]->setEnabled(true);
+    countAnswer();
 }
 
+// Opens the grade screen for the pupil and returns; the answer that ended the
+// series goes on when the screen reports that it has closed.
 void FormB::classifica(qint16 e)
 {
     m_state.voto = gradeForWrongAnswers(e);
-    QPointer<classificaform> screen = new classificaform(m_state, m_platform, this);
-    screen->exec();
-    delete screen.data();
+    m_grade = new classificaform(m_state, m_platform, this);
+    connect(m_grade, &classificaform::finished, this, [this] {
+        m_grade->deleteLater();
+        m_grade = nullptr;
+        finishAnswer();
+    });
+    m_grade->open();
 }
 
 void FormB::colourWord(int i, QColor colour)
@@ -181,7 +184,8 @@ void FormB::colourWord(int i, QColor colour)
     QPalette pal = Lbmostra[i]->palette();
     pal.setColor(QPalette::WindowText, colour);
     Lbmostra[i]->setPalette(pal);
-    ScreenReader::markWordToClassify(Lbmostra[i], colour == red);
+    if (screenReading())
+        ScreenReader::markWordToClassify(Lbmostra[i], colour == red);
 }
 
 // Shows Com first .. last and hides the other part-of-speech buttons.

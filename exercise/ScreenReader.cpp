@@ -6,84 +6,20 @@
 #include "services/SpokenFocus.h"
 #include "services/SpokenSentence.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
-#include <QPointer>
-#include <QRegularExpression>
-
-#include <algorithm>
-#include <array>
 
 namespace {
 
-// The question that each summary label answers, by step.
-const std::array<QString, 7> domande = {
-    QString(),
-    QStringLiteral("Parte variabile o invariabile"),
-    QStringLiteral("Parte del discorso"),
-    QStringLiteral("Tipo di nome"),
-    QStringLiteral("Animato o inanimato"),
-    QStringLiteral("Genere"),
-    QStringLiteral("Numero"),
-};
-
-// The news of one screen, kept on it until it is said.
-class Notizie final : public QObject
+QString fromView(std::string_view text)
 {
-public:
-    explicit Notizie(QWidget *screen) : QObject(screen) {}
-
-    static Notizie &di(const QWidget *anyControl)
-    {
-        QWidget *screen = anyControl->window();
-        for (QObject *child : screen->children()) {
-            if (auto *found = dynamic_cast<Notizie *>(child))
-                return *found;
-        }
-        return *new Notizie(screen);
-    }
-
-    QString frase;
-    QString conferma;
-    QPointer<QWidget> parola;
-    bool parolaNuova = false;
-};
-
-QString senzaIndice(const QString &name)
-{
-    return QString(name).remove(QRegularExpression(QStringLiteral("\\d+$")));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-int indice(const QString &name)
+void describe(QWidget *widget, const QString &description)
 {
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+)$")).match(name);
-    return m.hasMatch() ? m.captured(1).toInt() : 0;
-}
-
-// The question a group of answer buttons asks, from their captions in order:
-// "Comune, proprio o collettivo?".
-QString domanda(const QWidget *button)
-{
-    const QString gruppo = senzaIndice(button->objectName());
-    QList<const QWidget *> offerti;
-    for (const QObject *child : button->parentWidget()->children()) {
-        const auto *w = qobject_cast<const QAbstractButton *>(child);
-        if (w && !w->isHidden() && w->isEnabled() && senzaIndice(w->objectName()) == gruppo)
-            offerti << w;
-    }
-    if (offerti.size() < 2) {
-        const auto *avviso = button->window()->findChild<const QLabel *>(QStringLiteral("AVVISO"));
-        return avviso ? spokenSentence(avviso->text()) : QString();
-    }
-    std::sort(offerti.begin(), offerti.end(),
-              [](const QWidget *a, const QWidget *b) { return indice(a->objectName()) < indice(b->objectName()); });
-    QStringList scelte;
-    for (const QWidget *w : offerti)
-        scelte << static_cast<const QAbstractButton *>(w)->text().simplified().toLower();
-    QString testo = scelte.mid(0, scelte.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" o ") + scelte.last();
-    testo[0] = testo[0].toUpper();
-    return testo + QLatin1Char('?');
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
 }
 
 } // namespace
@@ -92,32 +28,12 @@ namespace ScreenReader {
 
 void markWordToClassify(QWidget *word, bool toClassify)
 {
-    word->setAccessibleDescription(toClassify ? QStringLiteral("parola da classificare") : QString());
-    Notizie &n = Notizie::di(word);
-    if (toClassify) {
-        n.parola = word;
-        n.parolaNuova = true;
-    } else if (n.parola == word) {
-        n.parola = nullptr;
-        n.parolaNuova = false;
-    }
+    describe(word, toClassify ? QStringLiteral("parola da classificare") : QString());
 }
 
-void describeConfirmation(QLabel *summary, int k)
+void describeConfirmation(QLabel *summary, const ExerciseModel::News &news)
 {
-    summary->setAccessibleDescription(domande.at(static_cast<std::size_t>(k)) + QStringLiteral(": ") + summary->text());
-    Notizie::di(summary).conferma = summary->text();
-}
-
-void newSentence(QWidget *screen)
-{
-    QStringList parole;
-    for (int i = 1; i <= 22; ++i) {
-        const auto *label = screen->findChild<const QLabel *>(QStringLiteral("Lbmostra%1").arg(i));
-        if (label && !label->isHidden() && !label->text().trimmed().isEmpty())
-            parole << label->text().trimmed();
-    }
-    Notizie::di(screen).frase = parole.join(QLatin1Char(' '));
+    describe(summary, news.topic + QStringLiteral(": ") + news.confirmed);
 }
 
 void announce(QLabel *label)
@@ -126,31 +42,33 @@ void announce(QLabel *label)
     QAccessible::updateAccessibility(&alert);
 }
 
-QString announcement(const QWidget *button)
+QString question(const ExerciseModel::AnswerGroup &group)
 {
-    const Notizie &n = Notizie::di(button);
+    return fromView(group.question);
+}
+
+QString announcement(const ExerciseModel::News &news, const QString &asked)
+{
     QStringList parti;
-    if (!n.frase.isEmpty())
-        parti << spokenSentence(QStringLiteral("Frase: ") + n.frase);
-    if (!n.conferma.isEmpty())
-        parti << spokenSentence(n.conferma);
-    if (n.parolaNuova && n.parola) {
-        const QString parola = n.parola->property("text").toString().trimmed();
-        parti << QStringLiteral("Parola da classificare: «%1».").arg(parola);
+    QStringList parole;
+    for (const QString &word : news.sentence) {
+        if (const QString w = word.trimmed(); !w.isEmpty())
+            parole << w;
     }
-    parti << domanda(button);
+    if (!parole.isEmpty())
+        parti << spokenSentence(QStringLiteral("Frase: ") + parole.join(QLatin1Char(' ')));
+    if (!news.confirmed.isEmpty())
+        parti << spokenSentence(news.confirmed);
+    if (news.word > 0)
+        parti << QStringLiteral("Parola da classificare: «%1».").arg(news.wordText);
+    parti << spokenSentence(asked);
     parti.removeAll(QString());
     return parti.join(QLatin1Char(' '));
 }
 
-void giveFocus(QWidget *button)
+void giveFocus(QWidget *button, const ExerciseModel::News &news, const QString &asked)
 {
-    const QString testo = announcement(button);
-    Notizie &n = Notizie::di(button);
-    n.frase.clear();
-    n.conferma.clear();
-    n.parolaNuova = false;
-    SpokenFocus::give(button, testo);
+    SpokenFocus::give(button, announcement(news, asked));
 }
 
 } // namespace ScreenReader

@@ -5,8 +5,7 @@
 
 #include "exercise/FormB.h"
 
-#include "exercise/ExerciseRules.h"
-#include "exercise/Modulo1.h"
+#include "model/ExerciseRules.h"
 #include "results/FRM_ERRORI.h"
 #include "results/SpokenSummary.h"
 #include "services/Audio.h"
@@ -18,6 +17,7 @@
 #include "services/SecondPress.h"
 #include "services/SpokenFocus.h"
 #include "start/Formaiuto.h"
+#include "state/Modulo1.h"
 
 #include <QAccessible>
 
@@ -44,7 +44,7 @@ void FormB::sayCounters()
     for (CaptionLabel *counter : {Lrisposte, Lerrori, Lpercentuale})
         said << QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Name);
     said << QStringLiteral("tempo %1 secondi").arg(Lbclock->text());
-    SpokenFocus::tell(focused, said.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    SpokenFocus::tell(focused, gratifica, said.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }
 
 // The clock starts with the first VIA and is never restarted.
@@ -57,17 +57,14 @@ void FormB::Timer1_Timer()
 
 void FormB::Command8_Click()
 {
-    const HandlerGate::Pass pass = m_gate.enter();
-    if (!pass)
+    if (!m_gate.counts(this))
         return;
     if (!m_errorReport) {
-        m_errorReport = new FRM_ERRORI(m_state, m_platform, this);
+        m_errorReport = new FRM_ERRORI(m_state, m_platform, m_gate, this);
         // Back from the report, the pupil is where she was, not beside FINE.
-        connect(m_errorReport, &QObject::destroyed, this, &FormB::restoreFocus);
+        connect(m_errorReport, &FRM_ERRORI::finished, this, [this] { restoreFocus(); });
     }
-    m_errorReport->show();
-    m_errorReport->raise();
-    m_errorReport->activateWindow();
+    m_errorReport->open();
     for (int k = 1; k <= FRM_ERRORI::rowCount; ++k)
         m_errorReport->RR(k)->setText(m_state.errorivoce[static_cast<std::size_t>(k)].text());
     SpokenSummary::describeReport(m_errorReport);
@@ -75,8 +72,7 @@ void FormB::Command8_Click()
 
 void FormB::FINE_Click()
 {
-    const HandlerGate::Pass pass = m_gate.enter();
-    if (!pass)
+    if (!m_gate.counts(this))
         return;
     if (!m_finePress->meant()) {
         askForSecondFine();
@@ -91,13 +87,12 @@ void FormB::askForSecondFine()
 {
     const QString ask = QStringLiteral("Premi di nuovo FINE per uscire");
     gratifica->setText(ask);
-    SpokenFocus::tell(FINE, ask);
+    SpokenFocus::tell(FINE, gratifica, ask);
 }
 
 void FormB::comaiuto_Click()
 {
-    const HandlerGate::Pass pass = m_gate.enter();
-    if (!pass)
+    if (!m_gate.counts(this))
         return;
     if (!m_help)
         m_help = new Formaiuto();

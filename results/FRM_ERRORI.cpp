@@ -3,15 +3,15 @@
 
 #include "results/FRM_ERRORI.h"
 
-#include "exercise/Modulo1.h"
 #include "results/FRM_ERRORIDesign.h"
 #include "results/classificaform.h"
 #include "services/ControlBuilder.h"
-#include "services/InputPause.h"
+#include "services/InputGate.h"
+#include "state/Modulo1.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -24,8 +24,8 @@ QString sourceButtonName(int k)
 
 } // namespace
 
-FRM_ERRORI::FRM_ERRORI(Modulo1 &state, Platform &platform, QWidget *exerciseScreen)
-    : QWidget(exerciseScreen, Qt::Window), m_state(state), m_platform(platform)
+FRM_ERRORI::FRM_ERRORI(Modulo1 &state, Platform &platform, InputGate &gate, QWidget *exerciseScreen)
+    : QWidget(exerciseScreen, Qt::Window), m_state(state), m_platform(platform), m_gate(gate)
 {
     dressWindow(this, FRM_ERRORIDesign::window);
     setAccessibleName(QStringLiteral("Frasolino: errori"));
@@ -44,8 +44,8 @@ void FRM_ERRORI::bindControls()
     auto *command1 = findChild<QPushButton *>(QStringLiteral("Command1"));
     auto *command2 = findChild<QPushButton *>(QStringLiteral("Command2"));
     command1->setFocus();
-    connect(command1, &QPushButton::clicked, this, &FRM_ERRORI::Command1_Click);
-    connect(command2, &QPushButton::clicked, this, &FRM_ERRORI::Command2_Click);
+    m_gate.onClick(command1, this, [this] { Command1_Click(); });
+    m_gate.onClick(command2, this, [this] { Command2_Click(); });
 }
 
 void FRM_ERRORI::Form_Load(const QWidget *exerciseScreen)
@@ -64,21 +64,31 @@ QLabel *FRM_ERRORI::RR(int k) const
     return (k >= 1 && k <= rowCount) ? m_RR[k - 1] : nullptr;
 }
 
+void FRM_ERRORI::open()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void FRM_ERRORI::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit finished();
+}
+
 void FRM_ERRORI::Command1_Click()
 {
     close();
 }
 
+// The grade screen for viewing, above the report, which is usable again when
+// it closes.
 void FRM_ERRORI::Command2_Click()
 {
-    // A screen reader's press during the exercise screen's feedback second
-    // would restart the series under the answer being judged.
-    if (InputPause::active())
-        return;
     m_state.voto = 6;
-    // Held through a guard: whatever closes the report while the grade screen
-    // is open also deletes the grade screen, its child.
-    QPointer<classificaform> grade = new classificaform(m_state, m_platform, this);
-    grade->exec();
-    delete grade.data();
+    auto *grade = new classificaform(m_state, m_platform, this);
+    connect(grade, &classificaform::finished, grade, &QObject::deleteLater);
+    grade->open();
 }

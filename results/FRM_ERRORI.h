@@ -7,6 +7,7 @@
 
 #include <array>
 
+class InputGate;
 class QLabel;
 class QPushButton;
 struct Modulo1;
@@ -16,7 +17,9 @@ struct Platform;
 // name. Constructing it loads it: the row names are copied from the captions
 // of the exercise screen's buttons Com1 .. Com11 (found by object name under
 // exerciseScreen). The counts are written by the exercise screen through RR().
-// A modeless window of its own.
+// A modeless window of its own: open() shows it (or brings it to the front)
+// and returns at once; finished() tells that it has closed. Its buttons take
+// the pupil's input through the exercise screen's gate.
 //
 // It keeps above the exercise screen, which owns it, and deletes itself when
 // closed ("CHIUDI FINESTRA" or the close box): hold it in a QPointer. The
@@ -25,12 +28,20 @@ class FRM_ERRORI : public QWidget
 {
     Q_OBJECT
 public:
-    FRM_ERRORI(Modulo1 &state, Platform &platform, QWidget *exerciseScreen);
+    FRM_ERRORI(Modulo1 &state, Platform &platform, InputGate &gate, QWidget *exerciseScreen);
+
+    void open();
 
     // The count label of row k, 1 .. 11.
     QLabel *RR(int k) const;
 
     static constexpr int rowCount = 11;
+
+signals:
+    void finished();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void bindControls();
@@ -40,6 +51,7 @@ private:
 
     Modulo1 &m_state;
     Platform &m_platform;
+    InputGate &m_gate;
     std::array<QLabel *, rowCount> m_RR{};
     std::array<QLabel *, rowCount> m_Lberrori{};
 };

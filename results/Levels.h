@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "exercise/Modulo1.h"
+#include "state/Modulo1.h"
 
 #include <QRgb>
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -115,12 +116,22 @@ void classificaform::announceRows()
     Command1->setAccessibleDescription(SpokenSummary::grade(shown));
 }
 
+// Application-modal, as a modal dialog run on its own: no other window of
+// the program takes the pupil's input while it is open.
+void classificaform::open()
+{
+    setWindowModality(Qt::ApplicationModal);
+    show();
+}
+
 void classificaform::Command1_Click()
 {
     m_state.risposte = 0;
     m_state.errori = 0;
     m_state.inizioserie = m_platform.clock.seconds();
     accept();
+    if (!std::exchange(m_finished, true))
+        emit finished();
 }
 
 void classificaform::reject()

@@ -29,8 +29,15 @@ class classificaform : public QDialog
 public:
     classificaform(Modulo1 &state, Platform &platform, QWidget *owner);
 
+    // Shows the screen modally for the pupil's input and returns at once.
+    void open() override;
+
     // Escape and the close box end the screen as "PROSEGUI" does.
     void reject() override;
+
+signals:
+    // The screen has closed, once, whichever way.
+    void finished();
 
 private:
     void bindControls();
@@ -40,6 +47,7 @@ private:
 
     Modulo1 &m_state;
     Platform &m_platform;
+    bool m_finished = false;
     QLabel *RISULTATO = nullptr;
     QLabel *LbNuovoRecord = nullptr;
     QLabel *LbTrecord = nullptr;

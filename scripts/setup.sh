@@ -20,13 +20,25 @@ frasolino_packages() {
 
 # frasolino_install_packages <section>...: installs what is missing of them.
 frasolino_install_packages() {
+    # shellcheck disable=SC2046 # one package a word
+    frasolino_install_missing $(frasolino_packages "$@")
+}
+
+# frasolino_install_missing <package>...: installs those that are not installed.
+frasolino_install_missing() {
     local pkg missing=()
-    for pkg in $(frasolino_packages "$@"); do
+    for pkg in "$@"; do
         dpkg-query -W -f='${Status}\n' "$pkg" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "$0: Debian packages are missing (${missing[*]}): run it as root, or install sudo" >&2
+            exit 1
+        fi
+        sudo=(sudo)
+    fi
     echo "Installing Debian packages:" "${missing[@]}"
     "${sudo[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"

@@ -32,9 +32,12 @@
 
 namespace {
 
-// At exit the window thread waits this long for the sound thread and then
-// leaves it behind: the thread may be stuck in a frozen sound server.
-constexpr auto exitWait = std::chrono::milliseconds(200);
+// At exit the sound thread is asked to stop. Between two calls to the
+// server it takes the request at once, and then closes the connection, which
+// never waits for the server: that close is waited for however long it takes.
+// A thread that has not taken the request after this long is inside a call
+// to a server that does not answer (a frozen one), and is left behind.
+constexpr auto stopAnswerWait = std::chrono::milliseconds(500);
 
 // A program without a window (or one that never gets drawn) still sounds,
 // this long after the player was made.
@@ -69,6 +72,19 @@ enum class Driver
     card
 };
 constexpr const char *driverNames[] = {"pulse", "alsa"};
+constexpr const char *driverModules[] = {"libcanberra-pulse.so", "libcanberra-alsa.so"};
+
+// The library loads a driver as a module when a connection opens and unloads
+// it when the connection closes. The card's driver plays each cue on a thread
+// of its own, which is still on its way out of the module's code when the
+// close returns: unloaded under it, that thread runs into unmapped memory. So
+// a driver, once loaded, stays loaded for the life of the program, and
+// nothing it started can outlive its code.
+void keepLoaded(Driver driver)
+{
+    if (void *module = dlopen(driverModules[int(driver)], RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE))
+        dlclose(module);
+}
 
 // What a failed play says about the connection: these are about the file or
 // the request, any other failure means the server has gone.
@@ -161,13 +177,16 @@ public:
     Speaker &operator=(const Speaker &) = delete;
     ~Speaker() { close(); }
 
-    void play(const std::string &path)
+    void play(const std::string &path, CueTrace *trace)
     {
+        using std::chrono::steady_clock;
         const std::optional<Recording> recording = recordingAt(path, m_checked);
         // Tried twice: the server may have restarted since the last cue.
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (!connect())
                 return;
+            if (trace)
+                trace->stopping(steady_clock::now());
             ca_context_cancel(m_context, playingId);
             if (!recording)
                 return;
@@ -176,7 +195,11 @@ public:
             // Played from the server's cache once it is there; until then
             // streamed from the file, which starts as soon.
             cue.set(CA_PROP_CANBERRA_CACHE_CONTROL, m_cached.count(recording->cacheName) ? "permanent" : "never");
-            if (connectionStillGood(ca_context_play_full(m_context, playingId, cue.get(), nullptr, nullptr)))
+            const steady_clock::time_point asked = steady_clock::now();
+            const int result = ca_context_play_full(m_context, playingId, cue.get(), nullptr, nullptr);
+            if (result == CA_SUCCESS && trace)
+                trace->starting(QFile::decodeName(path.c_str()), asked);
+            if (connectionStillGood(result))
                 return;
             close();
         }
@@ -248,8 +271,10 @@ private:
             program.set(p.key, p.value);
         ca_context_change_props_full(context, program.get());
         if (ca_context_set_driver(context, driverNames[int(driver)]) == CA_SUCCESS
-            && ca_context_open(context) == CA_SUCCESS)
+            && ca_context_open(context) == CA_SUCCESS) {
+            keepLoaded(driver);
             return context;
+        }
         ca_context_destroy(context);
         return nullptr;
     }
@@ -311,9 +336,12 @@ struct CanberraCuePlayer::Worker
         std::condition_variable changed;
         std::optional<std::string> request;
         std::vector<std::string> prepared;
+        CueTrace *trace = nullptr;
         bool begun = false;
         bool stopping = false;
-        bool finished = false;
+        // The sound thread has taken the stop and makes no more calls to the
+        // server: all it has left to do is to close.
+        bool closing = false;
     };
 
     static void run(const std::shared_ptr<Mailbox> &mailbox)
@@ -322,13 +350,17 @@ struct CanberraCuePlayer::Worker
             std::unique_lock lock(mailbox->mutex);
             mailbox->changed.wait_for(lock, firstFrameAtLatest, [&] { return mailbox->begun || mailbox->stopping; });
         }
+        CueTrace *trace = nullptr;
         {
             Speaker speaker;
             serve(speaker, *mailbox);
+            std::lock_guard lock(mailbox->mutex);
+            mailbox->closing = true;
+            trace = mailbox->trace;
+            mailbox->changed.notify_all();
         }
-        std::lock_guard lock(mailbox->mutex);
-        mailbox->finished = true;
-        mailbox->changed.notify_all();
+        if (trace)
+            trace->closed(std::chrono::steady_clock::now());
     }
 
     // A cue asked for goes before the uploads, which go on one recording at a
@@ -340,6 +372,7 @@ struct CanberraCuePlayer::Worker
         int connections = 0;
         for (;;) {
             std::string path;
+            CueTrace *trace = nullptr;
             {
                 std::unique_lock lock(mailbox.mutex);
                 if (!mailbox.prepared.empty()) {
@@ -355,9 +388,10 @@ struct CanberraCuePlayer::Worker
                     path = std::move(*mailbox.request);
                     mailbox.request.reset();
                 }
+                trace = mailbox.trace;
             }
             if (!path.empty())
-                speaker.play(path);
+                speaker.play(path, trace);
             else
                 speaker.cacheNext(pending);
             // A server that has come (back) holds none of the recordings.
@@ -392,14 +426,14 @@ CanberraCuePlayer::~CanberraCuePlayer()
 {
     delete m_worker->gate.data();
     const std::shared_ptr<Worker::Mailbox> &mailbox = m_worker->mailbox;
-    bool finished = false;
+    bool answered = false;
     {
         std::unique_lock lock(mailbox->mutex);
         mailbox->stopping = true;
         mailbox->changed.notify_all();
-        finished = mailbox->changed.wait_for(lock, exitWait, [&] { return mailbox->finished; });
+        answered = mailbox->changed.wait_for(lock, stopAnswerWait, [&] { return mailbox->closing; });
     }
-    if (finished)
+    if (answered)
         m_worker->thread.join();
     else
         m_worker->thread.detach();
@@ -423,6 +457,12 @@ void CanberraCuePlayer::prepare(const QStringList &paths)
             m_worker->mailbox->prepared.push_back(QFile::encodeName(path).toStdString());
     }
     m_worker->mailbox->changed.notify_all();
+}
+
+void CanberraCuePlayer::trace(CueTrace *trace)
+{
+    std::lock_guard lock(m_worker->mailbox->mutex);
+    m_worker->mailbox->trace = trace;
 }
 
 std::unique_ptr<CuePlayer> makeSystemCuePlayer()

@@ -21,6 +21,7 @@ public:
     ~CanberraCuePlayer() override;
     void play(const QString &path) override;
     void prepare(const QStringList &paths) override;
+    void trace(CueTrace *trace) override;
 
 private:
     struct Worker;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QAccessible>
+
 #include <chrono>
 
 class Audio;
@@ -10,13 +12,10 @@ class Clock;
 class RandomSource;
 class Ridimschermo;
 
-// Whether a screen reader or other assistive technology is listening to the
-// program now (Qt's accessibility is active).
-bool assistiveTechnologyListening();
-
 // What the screens take from the world outside the program: time, chance,
-// sound and the scaling service, plus the length of the feedback wait and
-// whether a screen reader listens. The
+// sound and the scaling service, the length of the feedback wait, and
+// whether assistive technology such as a screen reader is listening (the
+// texts for it are made only then). The
 // program passes the real ones (RealPlatform); tests pass fakes.
 struct Platform
 {
@@ -25,5 +24,5 @@ struct Platform
     Audio &audio;
     Ridimschermo &ridimschermo;
     std::chrono::milliseconds feedbackWait{1000};
-    bool (*assistiveTechnology)() = &assistiveTechnologyListening;
+    bool (*assistiveTechnology)() = &QAccessible::isActive;
 };

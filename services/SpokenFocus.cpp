@@ -5,7 +5,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,25 +26,6 @@ protected:
     }
 };
 
-// Gives its widget back the name of its caption once the focus has gone on:
-// later, so that the screen reader hears of the change after the focus has
-// arrived elsewhere, and says nothing of it.
-class NameBackOnFocusOut final : public QObject
-{
-public:
-    explicit NameBackOnFocusOut(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            auto *widget = static_cast<QWidget *>(watched);
-            QTimer::singleShot(0, widget, [widget] { widget->setAccessibleName(QString()); });
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 namespace SpokenFocus {
@@ -60,14 +40,10 @@ void release(QWidget *widget)
     widget->clearFocus();
 }
 
-void tell(QWidget *target, const QString &text)
+void tell(QWidget *target, QLabel *through, const QString &text)
 {
-    // The same news twice must still be a change of the name.
-    target->setAccessibleName(target->accessibleName() == text ? text + QLatin1Char(' ') : text);
-    const QObjectList &children = target->children();
-    if (std::none_of(children.begin(), children.end(),
-                     [](QObject *child) { return dynamic_cast<NameBackOnFocusOut *>(child); }))
-        new NameBackOnFocusOut(target);
+    park(through);
+    give(target, text);
 }
 
 void give(QWidget *target, const QString &text)

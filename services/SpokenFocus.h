@@ -30,11 +30,11 @@ void release(QWidget *widget);
 // has the focus already.
 void give(QWidget *target, const QString &text);
 
-// Says text with target, which has the focus already: a screen reader says
-// a new name of the focused control at once (a new description reaches it
-// without its text). The control bears text as its name, and says it again
-// when told again, until the focus leaves it; then its caption is its name
-// again.
-void tell(QWidget *target, const QString &text);
+// Says text with target, which has the focus already. A screen reader says
+// nothing when the focused control changes its name or description (Qt hands
+// it the change without the new text), nor when the focus stays: the focus
+// passes through the label through and comes back to target, which says
+// text as its description, as with give().
+void tell(QWidget *target, QLabel *through, const QString &text);
 
 } // namespace SpokenFocus

@@ -3,13 +3,13 @@
 
 #include "start/Iniziale.h"
 
-#include "exercise/Modulo1.h"
 #include "services/Audio.h"
 #include "services/ControlBuilder.h"
 #include "services/CueNames.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
 #include "start/InizialeDesign.h"
+#include "state/Modulo1.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -22,9 +22,10 @@ x11_poll() {
 # x11_exec_server <Xvfb arguments...>: becomes Xvfb on a free display number
 # that the server picks itself, and writes that number to standard output once
 # it takes clients. Every test's X server is started here, the end-to-end
-# tests' (xsession.py) too.
+# tests' (xsession.py) too. The server ends with the process that started it:
+# a test killed outright (SIGKILL) runs no clean-up of its own.
 x11_exec_server() {
-    exec Xvfb -displayfd 1 -nolisten tcp -noreset "$@"
+    exec setpriv --pdeathsig TERM Xvfb -displayfd 1 -nolisten tcp -noreset "$@"
 }
 
 # x11_start_server <pid variable> <display variable> <folder> <Xvfb arguments...>

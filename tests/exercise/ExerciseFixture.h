@@ -6,12 +6,13 @@
 #include "content/Bank.h"
 #include "content/Codes.h"
 #include "exercise/FormB.h"
-#include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "services/ApplicationSetup.h"
+#include "state/Modulo1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -22,8 +23,8 @@
 #include <utility>
 
 // Closes every grade screen as soon as it is shown, through its "PROSEGUI",
-// and remembers what it showed: the grade screen opens modally from inside an
-// answer handler, and a test has to press its button from a timer.
+// and remembers what it showed: the grade screen opens in the middle of an
+// answer and waits for the pupil, so a test presses its button from a timer.
 class GradeScreenCloser : public QObject
 {
 public:
@@ -89,7 +90,26 @@ struct Exercise
     QString text(const QString &name) const { return label(name)->text(); }
     bool shown(const QString &name) const { return get(name)->isVisibleTo(form.get()); }
 
-    void click(const QString &name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    // A click that starts an answer returns when the answer has been shown
+    // to its end (its feedback second and any grade screen over); one made
+    // during an answer, as a probe of the feedback second, returns at once.
+    void click(const QString &name)
+    {
+        const bool before = form->answering();
+        QTest::mouseClick(button(name), Qt::LeftButton);
+        if (!before)
+            settle();
+    }
+
+    // Lets the answer on its road, if any, run to its end.
+    void settle() const
+    {
+        QEventLoop loop;
+        QObject::connect(form.get(), &FormB::outcomeShown, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, [] { qFatal("an answer never ended"); });
+        while (form->answering())
+            loop.exec();
+    }
 
     // Presses VIA with the draw scripted to give sentence f.
     void startSentence(int f)

@@ -4,10 +4,10 @@
 // What every kind of answer means in every step, without a screen: one row per
 // step and outcome, on a bank of two sentences made for the purpose.
 
-#include "exercise/ExerciseModel.h"
+#include "model/ExerciseModel.h"
 #include "content/Bank.h"
 #include "content/Codes.h"
-#include "exercise/Modulo1.h"
+#include "state/Modulo1.h"
 
 #include <QTest>
 
@@ -32,6 +32,7 @@ void write(Bank &bank, int f, std::initializer_list<Word> words)
     for (const Word &w : words) {
         ++p;
         bank.categoria[f][p] = w.categoria;
+        bank.parola[f][p] = QStringLiteral("w%1 ").arg(p); // a blank, as the bank keeps words
         if (w.categoria == Categoria::Nome) {
             bank.tiponome[f][p] = w.tiponome;
             bank.animato[f][p] = w.animato;
@@ -77,10 +78,13 @@ QString describe(const Outcome &o)
     if (!o.right)
         parts << QStringLiteral("slot %1").arg(o.errorSlot);
     parts << QStringLiteral("next %1").arg(QLatin1String(steps[static_cast<int>(o.next)]));
-    parts << (o.lastPart >= o.firstPart ? QStringLiteral("Com %1..%2").arg(o.firstPart).arg(o.lastPart)
-                                        : QStringLiteral("no Com"));
+    // The part-of-speech buttons a right first answer offers.
+    const bool offersParts = o.right && o.next == Step::partOfSpeech;
+    parts << (offersParts
+                  ? QStringLiteral("Com %1..%2").arg(o.offered->first).arg(o.offered->first + o.offered->size - 1)
+                  : QStringLiteral("no Com"));
     if (o.summary)
-        parts << QStringLiteral("display%1 '%2'").arg(o.summary).arg(o.summaryText);
+        parts << QStringLiteral("display%1 '%2'").arg(o.summary).arg(o.news.confirmed);
     if (o.soluzione)
         parts << QStringLiteral("soluzione %1").arg(*o.soluzione);
     if (o.tipoerrore)
@@ -193,6 +197,80 @@ private slots:
         QFETCH(QString, outcome);
         const Modulo1 state = fixture(frase, posizione, soluzione, static_cast<qint16>(modo));
         QCOMPARE(describe(ExerciseModel::answer(state, step, pressed)), outcome);
+    }
+
+    // What a screen reader or a voice is told after each kind of step: the
+    // answer confirmed with the question it answered, the word newly marked,
+    // and the question of the group offered now.
+    void newsOfEveryKindOfStep_data()
+    {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<int>("posizione");
+        QTest::addColumn<int>("soluzione");
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QString>("news");
+        QTest::newRow("invariable right") << Step::variability << 0 << 3 << 6 << int(Risposta::ParteInvariabile)
+                                          << "'Parte invariabile' answers 'Parte variabile o invariabile'; asks "
+                                             "'Avverbio, preposizione, congiunzione o esclamazione?'";
+        QTest::newRow("wrong: nothing new, the same question")
+            << Step::gender << 0 << 2 << 1 << 2 << "asks 'Maschile o femminile?'";
+        QTest::newRow("noun named") << Step::partOfSpeech << 0 << 2 << 2 << 2
+                                    << "'Nome' answers 'Parte del discorso'; asks 'Comune, proprio o collettivo?'";
+        QTest::newRow("word done: the next word")
+            << Step::partOfSpeech << 0 << 1 << 1 << 1
+            << "'Articolo' answers 'Parte del discorso'; word 2 'w2'; asks 'Parte variabile o parte invariabile?'";
+        QTest::newRow("nouns only: the next noun") << Step::number << 1 << 2 << 1 << 1
+                                                   << "'Singolare' answers 'Numero'; word 4 'w4'; asks "
+                                                      "'Parte variabile o parte invariabile?'";
+        QTest::newRow("sentence done: no word, no question")
+            << Step::partOfSpeech << 0 << 5 << 5 << 5 << "'Verbo' answers 'Parte del discorso'; asks nothing";
+    }
+    void newsOfEveryKindOfStep()
+    {
+        QFETCH(Step, step);
+        QFETCH(int, modo);
+        QFETCH(int, posizione);
+        QFETCH(int, soluzione);
+        QFETCH(int, pressed);
+        QFETCH(QString, news);
+        const Outcome o =
+            ExerciseModel::answer(fixture(0, posizione, soluzione, static_cast<qint16>(modo)), step, pressed);
+        QStringList told;
+        if (!o.news.confirmed.isEmpty())
+            told << QStringLiteral("'%1' answers '%2'").arg(o.news.confirmed, o.news.topic);
+        if (o.news.word)
+            told << QStringLiteral("word %1 '%2'").arg(o.news.word).arg(o.news.wordText);
+        told << (o.offered ? QStringLiteral("asks '%1'").arg(QString::fromUtf8(o.offered->question.data()))
+                           : QStringLiteral("asks nothing"));
+        QVERIFY(o.news.sentence.isEmpty());
+        QCOMPARE(told.join(QLatin1String("; ")), news);
+    }
+
+    // A new sentence: all 22 labels' texts, and the first word to classify,
+    // in nouns-only mode the first noun, with its category expected.
+    void newSentenceMarksTheFirstWordToClassify_data()
+    {
+        QTest::addColumn<int>("modo");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<int>("soluzione");
+        QTest::newRow("complete analysis") << 0 << 1 << int(Categoria::Articolo);
+        QTest::newRow("nouns only") << 1 << 2 << int(Categoria::Nome);
+    }
+    void newSentenceMarksTheFirstWordToClassify()
+    {
+        QFETCH(int, modo);
+        QFETCH(int, word);
+        QFETCH(int, soluzione);
+        const Outcome o = ExerciseModel::newSentence(fixture(0, 0, 0, static_cast<qint16>(modo)));
+        QCOMPARE(o.news.sentence.size(), 22);
+        QCOMPARE(o.news.sentence.first(), QStringLiteral("w1 "));
+        QCOMPARE(o.news.sentence.last(), QString());
+        QCOMPARE(o.posizione, word);
+        QCOMPARE(o.news.word, word);
+        QCOMPARE(o.news.wordText, QStringLiteral("w%1").arg(word));
+        QCOMPARE(o.soluzione, std::optional<int>(soluzione));
+        QCOMPARE(o.offered->question, std::string_view("Parte variabile o parte invariabile?"));
     }
 
     // The model reads the state and never writes it: the handler applies the

@@ -3,7 +3,7 @@
 
 // The exercise's arithmetic and bank look-ups, apart from any widget.
 
-#include "exercise/ExerciseRules.h"
+#include "model/ExerciseRules.h"
 #include "content/Bank.h"
 #include "content/Codes.h"
 

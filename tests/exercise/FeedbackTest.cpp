@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QThread>
 #include <QWindow>
 
 namespace {
@@ -96,6 +97,7 @@ private slots:
         QVERIFY(report->isVisible());
         // Once the second is over, the report works again.
         QTest::mouseClick(report->findChild<QAbstractButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(ex.closer.risultati, QStringList{QStringLiteral("RISULTATO")});
         QCOMPARE(ex.state.risposte.value(), 0);
     }
@@ -133,6 +135,22 @@ private slots:
         QCOMPARE(ex.closer.risultati.size(), 1);
         QCOMPARE(ex.state.risposte.value(), 0);
         QVERIFY(ex.shown(next));
+    }
+
+    // Neither the feedback second nor the grade screen runs an event loop of
+    // its own: both happen in the loop that was already running, here the
+    // test's one.
+    void noEventLoopIsNestedInAnAnswer()
+    {
+        Exercise ex(0, std::chrono::milliseconds(30));
+        ex.startSentence(0);
+        ex.state.risposte = 19;
+        QList<int> levels;
+        ex.closer.whileOpen = [&] { levels << QThread::currentThread()->loopLevel(); };
+        QTimer::singleShot(0, ex.form.get(), [&] { levels << QThread::currentThread()->loopLevel(); });
+        ex.click(ex.rightPresses()[0]);
+        QCOMPARE(levels, (QList<int>{1, 1}));
+        QCOMPARE(ex.closer.risultati.size(), 1);
     }
 
     // The feedback word is on screen, in red, during the wait, and a screen

@@ -25,11 +25,16 @@ private:
         if (focused(ex)->objectName() != name)
             return false;
         QTest::keyClick(focused(ex), key);
+        ex.settle();
         return true;
     }
 
 private slots:
-    void initTestCase() { setUpApplication(); }
+    void initTestCase()
+    {
+        setUpApplication();
+        fakeScreenReader = true;
+    }
 
     // A whole sentence with Tab, the arrows, Space and Enter; after every
     // step the focus sits on a button of the step on screen.
@@ -123,7 +128,7 @@ private slots:
         ex.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(ex.form.get()));
         QTest::keyClick(focused(ex), Qt::Key_F2);
-        QCOMPARE(focused(ex)->accessibleName(),
+        QCOMPARE(focused(ex)->accessibleDescription(),
                  QStringLiteral("risposte 0, errori 0, errori 0 per cento, tempo 0 secondi."));
         ex.startSentence(0);
         ex.click(ex.rightPresses().first() == QLatin1String("Com10") ? QStringLiteral("Com11")
@@ -131,7 +136,7 @@ private slots:
         ex.tp.clock.advance(12.5);
         ex.form->Timer1_Timer();
         QTest::keyClick(focused(ex), Qt::Key_F2);
-        QCOMPARE(focused(ex)->accessibleName(),
+        QCOMPARE(focused(ex)->accessibleDescription(),
                  QStringLiteral("risposte 1, errori 1, errori 100 per cento, tempo 12 secondi."));
         const auto name = [&](const char *label) {
             return QAccessible::queryAccessibleInterface(ex.get(QLatin1String(label)))->text(QAccessible::Name);

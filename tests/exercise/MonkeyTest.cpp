@@ -9,9 +9,9 @@
 #include "monkey/Monkey.h"
 #include "content/Bank.h"
 #include "exercise/FormB.h"
-#include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "services/ApplicationSetup.h"
+#include "state/Modulo1.h"
 
 #include <QApplication>
 #include <QTest>

@@ -114,7 +114,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { setUpApplication(); }
+    void initTestCase()
+    {
+        setUpApplication();
+        fakeScreenReader = true;
+    }
 
     void pupilWalksSentencesRight_data()
     {

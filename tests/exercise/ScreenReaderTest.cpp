@@ -40,12 +40,17 @@ private:
         ex.button(name)->setFocus();
         path.clear();
         QTest::keyClick(ex.button(name), Qt::Key_Space);
+        ex.settle();
         disconnect(log);
         return path;
     }
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        fakeScreenReader = true;
+    }
 
     // VIA hands the focus to the first question, which says the sentence
     // once, the word to classify and the question.
@@ -110,6 +115,39 @@ private slots:
             QCOMPARE(path, (QStringList{QStringLiteral("gratifica"), step.focus}));
             QCOMPARE(focused(ex)->accessibleDescription(), step.said);
         }
+    }
+
+    // The invariable question names the parts of speech in full words,
+    // where the captions on screen abbreviate them.
+    void invariableQuestionIsSaidInFullWords()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ex.form.get()));
+        const auto [f, p] = ex.findWord(Categoria::Avverbio);
+        ex.startSentence(f);
+        ex.answerUpTo(p);
+        press(ex, QStringLiteral("Com11"));
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("Com6")));
+        QCOMPARE(focused(ex)->accessibleDescription(),
+                 QStringLiteral("Parte invariabile. Avverbio, preposizione, congiunzione o esclamazione?"));
+        QCOMPARE(ex.button(QStringLiteral("Com6"))->text(), QStringLiteral("Avverbio  e locuzione avv."));
+    }
+
+    // With no screen reader listening, none of its texts is made: the word
+    // labels, the summary row and the focused button describe nothing.
+    void nothingIsMadeWithoutAScreenReader()
+    {
+        fakeScreenReader = false;
+        Exercise ex;
+        ex.startSentence(0);
+        ex.click(ex.rightPresses()[0]);
+        fakeScreenReader = true;
+        QCOMPARE(ex.state.risposte.value(), 1);
+        for (int i = 1; i <= 22; ++i)
+            QCOMPARE(ex.label(QStringLiteral("Lbmostra%1").arg(i))->accessibleDescription(), QString());
+        QCOMPARE(ex.label(QStringLiteral("display1"))->accessibleDescription(), QString());
+        QCOMPARE(focused(ex)->accessibleDescription(), QString());
     }
 
     // The counters read as what they count, and follow every answer.

@@ -143,7 +143,8 @@ private slots:
         press();
         QCOMPARE(ex.uscite, 0);
         QCOMPARE(ex.text(QStringLiteral("gratifica")), QStringLiteral("Premi di nuovo FINE per uscire"));
-        QCOMPARE(fine->accessibleName(), QStringLiteral("Premi di nuovo FINE per uscire"));
+        QCOMPARE(fine->accessibleDescription(), QStringLiteral("Premi di nuovo FINE per uscire"));
+        QCOMPARE(ex.form->focusWidget(), fine);
         ex.tp.clock.advance(between);
         press();
         QCOMPARE(ex.uscite, uscite);

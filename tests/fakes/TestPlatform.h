@@ -63,6 +63,10 @@ public:
     QStringList paths;
 };
 
+// Whether the fakes say that a screen reader listens; a test of what it hears
+// turns it on.
+inline bool fakeScreenReader = false;
+
 // Everything a screen needs from outside, faked, with a zero feedback wait.
 struct TestPlatform
 {
@@ -71,5 +75,6 @@ struct TestPlatform
     RecordingCuePlayer player;
     Audio audio{player, random, QStringLiteral("/frasolino-test")};
     Ridimschermo ridimschermo;
-    Platform platform{clock, random, audio, ridimschermo, std::chrono::milliseconds(0)};
+    Platform platform{
+        clock, random, audio, ridimschermo, std::chrono::milliseconds(0), [] { return fakeScreenReader; }};
 };

@@ -15,11 +15,25 @@
 # in <build folder>/deb-root-cache so that reruns skip the download; every run
 # installs into a fresh copy of that root, so nothing carries over from one run
 # to the next. Needs root (chroot, mount) and the mirror.
+#
+# Every wait on something outside this machine's control (debootstrap, apt in
+# the root) has a bound, and all of them together end before CTest's own
+# limit, so that a run that waits too long fails saying what it waited for. A
+# download from the mirror that fails is tried a second time, as the mirror's
+# hiccups mostly pass, and the second try is reported.
 set -euo pipefail
+
+# The mounts into the root live in a mount namespace of this run's own: when
+# the run ends, however it ends (CTest kills it at its time limit), they go
+# with it, and no later run can remove files through a forgotten bind of /dev.
+if [ -z "${FRASOLINO_DEB_TEST_NAMESPACE:-}" ]; then
+    exec env FRASOLINO_DEB_TEST_NAMESPACE=1 unshare --mount --propagation private "$0" "$@"
+fi
 
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/../e2e/x11-helpers.sh"
+source "$here/../../scripts/apt-sources.sh"
 
 suite=bookworm
 cache=$build/deb-root-cache
@@ -32,12 +46,39 @@ app_pid=
 pulse_pid=
 parec_pid=
 
+# processes_in <folder>: the PIDs of the processes whose root is that folder.
+processes_in() {
+    local proc
+    for proc in /proc/[0-9]*; do
+        [ "$(readlink "$proc/root" 2>/dev/null)" = "$1" ] && echo "${proc#/proc/}"
+    done
+    return 0
+}
+
+nothing_runs_in() { [ -z "$(processes_in "$1")" ]; }
+
+# stop_processes_in <folder>: ends what still runs with that folder as its
+# root (a maintainer script's daemon, say), by PID, and names each one.
+stop_processes_in() {
+    local folder=$1 pids pid
+    pids=$(processes_in "$folder")
+    [ -n "$pids" ] || return 0
+    for pid in $pids; do
+        echo "still running in $folder, stopped now: $pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
+        kill "$pid" 2>/dev/null
+    done
+    x11_poll 5 nothing_runs_in "$folder" || for pid in $(processes_in "$folder"); do kill -KILL "$pid" 2>/dev/null; done
+    x11_poll 5 nothing_runs_in "$folder" || echo "could not stop every process in $folder" >&2
+}
+
 cleanup() {
     set +e
     local pid
     for pid in "$app_pid" "$parec_pid" "$pulse_pid"; do
         [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
+    stop_processes_in "$root"
+    stop_processes_in "$cache/base"
     x11_stop_server "$xvfb_pid"
     local i
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
@@ -69,35 +110,47 @@ unmount_last() {
 step_start=$SECONDS
 step() { echo "[$((SECONDS - step_start)) s] $*"; }
 
-# The machine's own Debian entries, one "uri suite components..." a line, from
-# one-line sources.list files and deb822 .sources files alike.
-apt_entries() {
-    local f
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$f" ] || continue
-        sed -e 's/#.*//' -e 's/\[[^]]*\]//' "$f" | awk '$1 == "deb" { $1 = ""; print substr($0, 2) }'
-    done
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] || continue
-        awk '
-            function flush() {
-                if (types ~ /(^| )deb( |$)/ && enabled != "no")
-                    for (i = 1; i <= nu; i++) for (j = 1; j <= ns; j++) print u[i], s[j], comps
-                types = ""; enabled = ""; comps = ""; nu = 0; ns = 0
-            }
-            /^[ \t]*#/ { next }
-            /^[ \t]*$/ { flush(); next }
-            {
-                key = tolower($1); sub(/:$/, "", key); $1 = ""; value = substr($0, 2)
-                if (key == "types") types = value
-                else if (key == "enabled") enabled = tolower(value)
-                else if (key == "components") comps = value
-                else if (key == "uris") nu = split(value, u, " ")
-                else if (key == "suites") ns = split(value, s, " ")
-            }
-            END { flush() }' "$f"
+# What the outside steps may take in all: CTest stops the test at 1500 s.
+outside_deadline=$((SECONDS + 1380))
+# Failures of a download that a second try mostly mends.
+mirror_hiccup='Failed to fetch|Could not connect|Could not resolve|Temporary failure resolving|Connection timed out|Connection failed|Hash Sum mismatch|File has unexpected size|Couldn.t download|Failed getting release file|Unable to fetch some archives'
+
+# outside <seconds> <log> <what it waits for> <command...>: runs the command
+# with no input, its output in <log>, for at most <seconds> (or what is left
+# of the whole run's time). A failed download is tried once more.
+outside() {
+    local limit=$1 log=$2 what=$3 try status left
+    shift 3
+    for try in 1 2; do
+        left=$((outside_deadline - SECONDS))
+        [ "$limit" -lt "$left" ] || limit=$left
+        [ "$limit" -gt 0 ] || { echo "FAIL: no time was left for $what" >&2; return 1; }
+        status=0
+        timeout --kill-after=10 "$limit" "$@" </dev/null >"$log" 2>&1 || status=$?
+        [ "$status" -ne 0 ] || return 0
+        if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+            echo "FAIL: waited $limit s for $what, which did not end; the last lines it printed:" >&2
+            tail -20 "$log" >&2
+            return 1
+        fi
+        if [ "$try" -eq 1 ] && grep -Eq "$mirror_hiccup" "$log"; then
+            echo "$what failed to download ($(grep -Em1 "$mirror_hiccup" "$log")); trying a second time"
+            cp "$log" "$log.first-try"
+            continue
+        fi
+        echo "FAIL: $what failed (status $status); the last lines it printed:" >&2
+        tail -40 "$log" >&2
+        return 1
     done
 }
+
+# apt in a root: it asks nothing, reads nothing and makes no terminal of its
+# own. Given the terminal that CTest was started from as its input, apt sets
+# that terminal back as it ends; run by timeout, in a process group outside
+# the terminal's foreground, it is then stopped by the kernel (SIGTTOU) and
+# waits out its whole bound right after its last line, "Processing triggers
+# for libc-bin". outside() gives every command /dev/null as its input.
+root_apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -o Dpkg::Use-Pty=0)
 
 entries=$(apt_entries | awk -v suite="$suite" '$2 == suite || index($2, suite "-") == 1')
 mirror=$(awk -v suite="$suite" '$2 == suite { print $1; exit }' <<<"$entries")
@@ -120,17 +173,18 @@ dpkg-deb --field "$deb" Depends | tee "$artefacts/Depends.txt"
 # 2. The clean root, bootstrapped once per set of sources.
 if [ ! -f "$cache/base/.complete" ] || [ "$(cat "$cache/base/.complete")" != "$sources" ]; then
     step "bootstrapping $suite from $mirror"
-    rm -rf "$cache/base"
     mkdir -p "$cache/archives/partial"
-    timeout 900 debootstrap --variant=minbase --cache-dir="$cache/archives" "$suite" "$cache/base" "$mirror" \
-        >"$work/debootstrap.log" 2>&1 || { tail -30 "$work/debootstrap.log"; exit 1; }
+    # A second try starts from an empty folder too.
+    outside 600 "$work/debootstrap.log" "debootstrap of $suite from $mirror" \
+        sh -c 'rm -rf "$3" && exec debootstrap --variant=minbase --cache-dir="$1" "$2" "$3" "$4"' \
+        _ "$cache/archives" "$suite" "$cache/base" "$mirror"
     printf '%s\n' "$sources" >"$cache/base/etc/apt/sources.list"
     printf 'APT::Install-Recommends "false";\n' >"$cache/base/etc/apt/apt.conf.d/90no-recommends"
     cp /etc/resolv.conf "$cache/base/etc/resolv.conf"
     mount_into "$cache/base/var/cache/apt/archives" --bind "$cache/archives"
-    timeout 300 chroot "$cache/base" apt-get update -q >"$work/apt-update.log" 2>&1 ||
-        { cat "$work/apt-update.log"; exit 1; }
+    outside 180 "$work/apt-update.log" "apt-get update in the clean root" chroot "$cache/base" "${root_apt[@]}" update
     unmount_last
+    stop_processes_in "$cache/base"
     printf '%s' "$sources" >"$cache/base/.complete"
 fi
 
@@ -151,8 +205,12 @@ mount_into "$root/var/cache/apt/archives" --bind "$cache/archives"
 
 step "installing $(basename "$deb") with apt"
 cp "$deb" "$root/tmp/"
-timeout 600 chroot "$root" sh -c 'cd /tmp && DEBIAN_FRONTEND=noninteractive apt-get install -y -q ./frasolino_*.deb' \
-    >"$artefacts/apt-install.log" 2>&1 || { tail -40 "$artefacts/apt-install.log"; exit 1; }
+# Maintainer scripts start no services in the root (Debian's policy-rc.d).
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod +x "$root/usr/sbin/policy-rc.d"
+outside 600 "$artefacts/apt-install.log" "apt-get install of $(basename "$deb") in the clean root" \
+    chroot "$root" "${root_apt[@]}" install -y "/tmp/$(basename "$deb")"
+stop_processes_in "$root"
 for f in /usr/bin/frasolino /usr/lib/frasolino/frasolino /usr/share/applications/it.frasolino.Frasolino.desktop; do
     [ -e "$root$f" ] || { echo "the package did not install $f" >&2; exit 1; }
 done

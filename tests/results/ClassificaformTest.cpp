@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "results/classificaform.h"
-#include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "results/Levels.h"
 #include "services/FilledCircle.h"
 #include "services/RectangleOutline.h"
+#include "state/Modulo1.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -199,9 +199,9 @@ void ClassificaformTest::viewingFromTheReportGradesNothing()
     QCOMPARE(m_state.temporecord, qint16(120));
 }
 
-// Shown modally, as the callers show it: PROSEGUI ends exec() with the
-// series counters at 0 and the series timed from now; the run's counts per
-// kind of question stay.
+// Shown modally, as the callers show it: PROSEGUI closes it, reported once
+// by finished(), with the series counters at 0 and the series timed from
+// now; the run's counts per kind of question stay.
 void ClassificaformTest::proseguiStartsTheNextSeries()
 {
     m_state.errori = 3;
@@ -211,8 +211,11 @@ void ClassificaformTest::proseguiStartsTheNextSeries()
     m_test->clock.advance(4.5);
     auto *prosegui = screen->findChild<QPushButton *>(QStringLiteral("Command1"));
     QCOMPARE(prosegui->text(), QStringLiteral("PROSEGUI"));
-    QTimer::singleShot(0, prosegui, [prosegui] { QTest::mouseClick(prosegui, Qt::LeftButton); });
-    screen->exec();
+    const QSignalSpy finished(screen.get(), &classificaform::finished);
+    screen->open();
+    QCOMPARE(QApplication::activeModalWidget(), screen.get());
+    QTest::mouseClick(prosegui, Qt::LeftButton);
+    QCOMPARE(finished.count(), 1);
     QVERIFY(!screen->isVisible());
     QCOMPARE(m_state.risposte.value(), 0);
     QCOMPARE(m_state.errori.value(), 0);
@@ -279,14 +282,13 @@ void ClassificaformTest::closingAnotherWayAlsoStartsTheNextSeries()
     m_state.errori = 1;
     const auto screen = endSeries(4);
     m_test->clock.advance(2.0);
-    classificaform *dialog = screen.get();
-    QTimer::singleShot(0, dialog, [dialog, escape] {
-        if (escape)
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        else
-            dialog->close();
-    });
-    screen->exec();
+    const QSignalSpy finished(screen.get(), &classificaform::finished);
+    screen->open();
+    if (escape)
+        QTest::keyClick(screen.get(), Qt::Key_Escape);
+    else
+        screen->close();
+    QCOMPARE(finished.count(), 1);
     QVERIFY(!screen->isVisible());
     QCOMPARE(m_state.risposte.value(), 0);
     QCOMPARE(m_state.errori.value(), 0);

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Frasolino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "results/FRM_ERRORI.h"
 #include "services/FilledCircle.h"
+#include "services/InputGate.h"
+#include "state/Modulo1.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -69,6 +70,7 @@ private:
     QLabel *rowName(int k) const;
 
     std::unique_ptr<TestPlatform> m_test;
+    InputGate m_gate;
     std::unique_ptr<FakeExerciseScreen> m_exercise;
     Modulo1 m_state;
     QPointer<FRM_ERRORI> m_report;
@@ -80,7 +82,7 @@ void FrmErroriTest::init()
     m_exercise = std::make_unique<FakeExerciseScreen>();
     m_state = Modulo1{};
     m_state.temporecord = 200;
-    m_report = new FRM_ERRORI(m_state, m_test->platform, m_exercise.get());
+    m_report = new FRM_ERRORI(m_state, m_test->platform, m_gate, m_exercise.get());
 }
 
 void FrmErroriTest::cleanup()
@@ -211,6 +213,7 @@ void FrmErroriTest::mostraClassificaShowsTheStandingsWithoutGrading()
         QTest::mouseClick(grade->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
     });
     QTest::mouseClick(m_report->findChild<QPushButton *>(QStringLiteral("Command2")), Qt::LeftButton);
+    QTRY_VERIFY(!seen.isEmpty());
 
     QCOMPARE(seen, (QStringList{"classificaform", "owned by the report", "RISULTATO", "", "150", "1", "0"}));
     QCOMPARE(m_state.voto, 6);

@@ -4,11 +4,12 @@
 // What the results windows say with the button focused when they open.
 
 #include "results/SpokenSummary.h"
-#include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "results/FRM_ERRORI.h"
 #include "results/Record.h"
 #include "results/classificaform.h"
+#include "services/InputGate.h"
+#include "state/Modulo1.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -82,10 +83,11 @@ private slots:
                  QStringLiteral("Classifica: ottimo 1 serie, buono 1 serie. Tempo migliore 150 secondi."));
 
         // The report names its rows after the exercise screen's buttons.
+        InputGate gate;
         QWidget exercise;
         for (const auto &[name, caption] : {std::pair{"Com3", "Aggettivo"}, std::pair{"Com11", "PARTE  INVARIABILE"}})
             (new QPushButton(QString::fromUtf8(caption), &exercise))->setObjectName(QString::fromUtf8(name));
-        auto *report = new FRM_ERRORI(state, tp.platform, &exercise);
+        auto *report = new FRM_ERRORI(state, tp.platform, gate, &exercise);
         QCOMPARE(report->accessibleName(), QStringLiteral("Frasolino: errori"));
         report->RR(3)->setText(QStringLiteral("4"));
         report->RR(11)->setText(QStringLiteral("1"));

@@ -9,19 +9,26 @@
 //   pausa <ms>      lets the cue sound for a while
 //
 // Output, one line per call: "<command> <cue> <microseconds in the call>
-// <steady clock at the call, microseconds>", and at the end
-// "fine <microseconds spent closing the player> <peak resident memory, kB>".
+// <steady clock at the call, microseconds>"; at the end, what the player
+// did with the calls, in order: "ferma <steady clock>" where it stopped the
+// cue that may have been playing, "avvia <cue> <steady clock>" where it asked
+// the sound library to play a file, "chiuso <steady clock>" where it had let
+// go of the sound server or card; and last "fine <microseconds spent closing
+// the player> <peak resident memory, kB>".
 #include "services/Audio.h"
 #include "services/ClockSeededRandom.h"
 #include "services/SystemCuePlayer.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -52,6 +59,37 @@ long long peakResidentKilobytes()
     return -1;
 }
 
+// Kept until the end, so that printing never slows the sound thread down.
+class Marks final : public CueTrace
+{
+public:
+    void stopping(std::chrono::steady_clock::time_point moment) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_lines << "ferma " << microsecondsOf(moment) << '\n';
+    }
+    void starting(const QString &path, std::chrono::steady_clock::time_point moment) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_lines << "avvia " << QFileInfo(path).completeBaseName().toStdString() << ' ' << microsecondsOf(moment)
+                << '\n';
+    }
+    void closed(std::chrono::steady_clock::time_point moment) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_lines << "chiuso " << microsecondsOf(moment) << '\n';
+    }
+    std::string lines()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_lines.str();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::ostringstream m_lines;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -62,7 +100,9 @@ int main(int argc, char *argv[])
     const QString folder = args.size() > 1 ? args.at(1) : QString();
 
     ClockSeededRandom random;
+    static Marks marks;
     auto player = makeSystemCuePlayer();
+    player->trace(&marks);
     Audio audio(*player, random, folder);
 
     std::string command;
@@ -89,6 +129,6 @@ int main(int argc, char *argv[])
     const auto start = std::chrono::steady_clock::now();
     player.reset();
     const long long closing = microsecondsSince(start);
-    std::cout << "fine " << closing << ' ' << peakResidentKilobytes() << std::endl;
+    std::cout << marks.lines() << "fine " << closing << ' ' << peakResidentKilobytes() << std::endl;
     return 0;
 }

@@ -79,20 +79,17 @@ private slots:
         QCOMPARE(button->accessibleDescription(), QString());
     }
 
-    // Told news is the focused button's name, a change each time even when
-    // the same; once the focus has gone on, the caption is the name again.
-    void toldNewsRidesOnTheNameUntilTheFocusLeaves()
+    // Told news passes the focus through the label and back, so that a
+    // screen reader hears the focused button again, with the news.
+    void toldNewsComesBackWithTheFocus()
     {
         button->setFocus();
-        SpokenFocus::tell(button, QStringLiteral("Premi di nuovo FINE per uscire"));
-        const QString first = accessibleName(button);
-        QCOMPARE(first, QStringLiteral("Premi di nuovo FINE per uscire"));
-        SpokenFocus::tell(button, QStringLiteral("Premi di nuovo FINE per uscire"));
-        QVERIFY(accessibleName(button) != first);
-        QCOMPARE(accessibleName(button).trimmed(), first);
-        other->setFocus();
-        QCoreApplication::processEvents();
-        QCOMPARE(accessibleName(button), QStringLiteral("Nome"));
+        QList<QWidget *> focused;
+        QObject::connect(qApp, &QApplication::focusChanged, window.get(),
+                         [&focused](QWidget *, QWidget *now) { focused << now; });
+        SpokenFocus::tell(button, feedback, QStringLiteral("Premi di nuovo FINE per uscire"));
+        QCOMPARE(focused, (QList<QWidget *>{feedback, button}));
+        QCOMPARE(button->accessibleDescription(), QStringLiteral("Premi di nuovo FINE per uscire"));
     }
 
     // Hiding a button released first hands the focus to nobody.

@@ -32,13 +32,16 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # 16 MB, or longer than a minute. The test file is well above both.
 HUGE_DATA_BYTES = 100 * 1024 * 1024
 # A good cue starts about 10 ms after its call; decoding the slow file in its
-# way held it back for seconds.
+# way held it back for seconds. Measured from the call to the cue's start,
+# less the least delay that any good cue took from the player's asking for
+# it to its sound.
 PROMPT_START_S = 0.15
 # Caching the 100 MB file, or the slow one brought to the device's rate, would
 # keep at least that much; bounded means far less.
 MEMORY_GROWTH_LIMIT_KB = 32 * 1024
-# The sound thread is given 200 ms at exit; the whole end of the program may
-# take a little longer but never seconds.
+# At exit the player waits for its own close, which never waits for a
+# server: without one, the whole end of the program takes a fraction of a
+# second, never seconds.
 EXIT_LIMIT_S = 2.0
 
 
@@ -140,10 +143,6 @@ def damaged_folder(work, folder):
 DAMAGED = [("mancante", 0.4), ("vuoto", 0.4), ("troncato", 0.4), ("testata", 0.4),
            ("nonwav", 0.4), ("cartella", 0.4), ("enorme", 0.4), ("enorme2", 0.05),
            ("lento", 0.4)]
-# The recording's timeline is known to within parec's 20 ms of latency.
-TIMELINE_SLACK_S = 0.03
-
-
 class QuietDriver(cues.Driver):
     """The cue driver with everything it prints kept to be looked at, run
     under a prefix command (valgrind) if one is given."""
@@ -185,12 +184,14 @@ class QuietDriver(cues.Driver):
             err = f.read()
         lines = out.splitlines()
         fine = [line.split() for line in lines if line.startswith("fine ")]
+        self.marks = cues.marks_of(lines)
         return {
             "code": code,
             "exit_s": ended,
             "closing_us": int(fine[0][1]) if fine else None,
             "peak_kb": int(fine[0][2]) if fine else None,
-            "stray": self.stray + [line for line in lines if not line.startswith("fine ")],
+            "closed": any(kind == "chiuso" for kind, _, _ in self.marks),
+            "stray": self.stray + [line for line in lines if not line.startswith("fine ") and not cues.is_mark(line)],
             "stderr": err,
         }
 
@@ -226,10 +227,6 @@ def play_damaged(driver, length):
     return moments
 
 
-def window(rec, moment):
-    return max(0, int((moment - rec.started) * 100))
-
-
 def damaged_cues_are_silent_and_the_next_cue_plays(server, driver_program, work, program):
     esatto = os.path.join(program, "suoni", "esatto.wav")
     length = cues.sox_duration(esatto)
@@ -248,11 +245,18 @@ def damaged_cues_are_silent_and_the_next_cue_plays(server, driver_program, work,
         time.sleep(1.4)
         result = driver.finish()
 
+    # The recording lined up on the good cues: from a damaged cue's call to
+    # the moment the player stops whatever plays, for the good cue after it,
+    # nothing may sound; the good cue's own sound never starts before that.
+    started = [cues.started_at(driver.marks, "esatto", good_at, good_at) for _, _, good_at in moments]
+    timeline = cues.Timeline(rec, started)
+    print(f"      the good cues' least delay from the player's asking to their sound, by parec's clock: "
+          f"{1000 * timeline.lag:.0f} ms")
     for name, damaged_at, good_at in moments:
-        before = rec.envelope[window(rec, damaged_at + TIMELINE_SLACK_S):window(rec, good_at - TIMELINE_SLACK_S)]
-        after = rec.envelope[window(rec, good_at):window(rec, good_at + length + 0.4)]
+        before = rec.envelope[timeline.at(damaged_at):timeline.at(cues.stopped_at(driver.marks, good_at, good_at))]
+        after = rec.envelope[timeline.at(good_at):timeline.at(good_at + length + 0.4)]
         onset = next((i for i, loud in enumerate(after) if loud), None)
-        starts = "never" if onset is None else f"{1000 * (onset / 100 - (good_at - rec.started) % 0.01):.0f} ms (±20 ms)"
+        starts = "never" if onset is None else f"{10 * onset} ms"
         if before:
             check(sum(before) == 0, f"{name}: silent ({10 * sum(before)} ms of sound in {10 * len(before)} ms)")
         check(onset is not None and onset / 100 <= PROMPT_START_S and 0.7 <= sum(after) / expected <= 1.15,
@@ -260,12 +264,14 @@ def damaged_cues_are_silent_and_the_next_cue_plays(server, driver_program, work,
               f"starts {starts} after its call)")
 
     unusual = os.path.join(program, "suoni", "insolito.wav")
-    heard = sum(rec.envelope[window(rec, unusual_at):window(rec, unusual_at + 1.4)])
+    heard = sum(rec.envelope[timeline.at(unusual_at):timeline.at(unusual_at + 1.4)])
     check(0.7 <= heard / sum(cues.wav_envelope(unusual, work)) <= 1.15,
           f"a good cue in another layout still plays ({heard / 100:.2f} s of its 1 s)")
 
     calls_return_at_once(driver.calls, "damaged cues")
-    check(result["code"] == 0, f"damaged cues: the program ends normally ({result['code']})")
+    check(result["code"] == 0 and result["closed"],
+          f"damaged cues: the program ends normally ({result['code']}), "
+          f"the player's close {'done' if result['closed'] else 'NOT done'} before")
     quiet(result, "damaged cues")
     growth = result["peak_kb"] - plain["peak_kb"]
     print(f"      peak memory: {plain['peak_kb']} kB with a good cue, {result['peak_kb']} kB with the damaged ones")
@@ -281,9 +287,10 @@ def no_sound_at_all(driver_program, work, env, what):
         time.sleep(0.3)
     result = driver.finish()
     calls_return_at_once(driver.calls, what)
-    check(result["code"] == 0 and result["exit_s"] < EXIT_LIMIT_S,
+    check(result["code"] == 0 and result["closed"] and result["exit_s"] < EXIT_LIMIT_S,
           f"{what}: the program ends normally ({result['code']}) and promptly "
-          f"({result['exit_s']:.2f} s, {result['closing_us']} us closing the player)")
+          f"({result['exit_s']:.2f} s, {result['closing_us']} us closing the player), "
+          f"the player's close {'done' if result['closed'] else 'NOT done'} before")
     quiet(result, what)
 
 
@@ -328,7 +335,8 @@ def leak_checks(server, driver_program, work, program):
                    if any(key in line for key in ("definitely lost:", "indirectly lost:", "suppressed:", "ERROR SUMMARY"))]
         print(f"      valgrind, {what} ({result['closing_us']} us closing the player, "
               f"{time.monotonic() - started:.1f} s to end): " + "; ".join(summary))
-        check(result["code"] == 0, f"valgrind, {what}: no leak and no memory error"
+        check(result["code"] == 0 and result["closed"], f"valgrind, {what}: no leak and no memory error, "
+              f"the player's close {'done' if result['closed'] else 'NOT done'} before the end"
               + ("" if result["code"] == 0 else ":\n" + indent(report, 60)))
         quiet(result, f"valgrind, {what}")
 

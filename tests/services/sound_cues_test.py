@@ -10,7 +10,7 @@ and measured with sox and a 10 ms loudness envelope.
 
 Usage: sound_cues_test.py <frasolino-cue-driver> <pulseaudio|pipewire> [--no-restart]
 The driver's own folder holds suoni/ with the ten recordings. --no-restart
-leaves out the server restart, for a player whose reconnection is not the
+leaves out the server restarts, for a player whose reconnection is not the
 program's own (the Windows player under Wine, whose sound driver keeps its
 first connection). Damaged sound
 folders and machines without sound are damaged_sound_folder_test.py's."""
@@ -137,6 +137,65 @@ class Recording:
         self.envelope = envelope(self.samples)
 
 
+def marks_of(lines):
+    """What the player did, from the driver's last lines: [(kind, cue, steady
+    clock in seconds)], kind "ferma" (it stopped the cue playing), "avvia"
+    (it asked the sound library to play cue) or "chiuso" (it had let go of
+    the server or card before the program ended)."""
+    marks = []
+    for line in lines:
+        fields = line.split()
+        if fields[:1] in (["ferma"], ["chiuso"]) and len(fields) == 2:
+            marks.append((fields[0], None, int(fields[1]) / 1e6))
+        elif fields[:1] == ["avvia"] and len(fields) == 3:
+            marks.append(("avvia", fields[1], int(fields[2]) / 1e6))
+    return marks
+
+
+def is_mark(line):
+    return line.split()[:1] in (["ferma"], ["avvia"], ["chiuso"])
+
+
+def started_at(marks, cue, after, otherwise=None):
+    """When the player asked for cue (a name, or a prefix ending in "*") at
+    or after the steady moment after; otherwise if it never did. A player
+    that keeps no marks (the Windows one) gives otherwise."""
+    for kind, name, moment in marks:
+        if kind == "avvia" and moment >= after and (
+                name == cue or (cue.endswith("*") and name.startswith(cue[:-1]))):
+            return moment
+    return otherwise
+
+
+def stopped_at(marks, after, otherwise=None):
+    """When the player first stopped whatever was playing, at or after the
+    steady moment after; otherwise if it never did."""
+    return next((moment for kind, _, moment in marks if kind == "ferma" and moment >= after), otherwise)
+
+
+class Timeline:
+    """The recording's clock against the steady one. Where parec's first bytes
+    put the start of the recording is known only within parec's latency, more
+    under load; so the recording is lined up on the cues themselves: at(t) is
+    where, in the recording, a cue that the player asked for at steady moment
+    t starts at the least delay that any of the given cues took. No cue can
+    sound before its own at()."""
+
+    def __init__(self, rec, starts):
+        self.rec = rec
+        lags = []
+        for moment in starts:
+            first = max(0, int((moment - rec.started) * 100) - 10)
+            onset = next((i for i in range(first, len(rec.envelope)) if rec.envelope[i]), None)
+            if onset is not None:
+                lags.append(onset / 100 - (moment - rec.started))
+        self.lag = min(lags) if lags else 0.0
+
+    def at(self, moment):
+        """The 10 ms window of the recording where moment falls."""
+        return max(0, int((moment - self.rec.started + self.lag) * 100 + 1e-6))
+
+
 class Driver:
     """The cue driver, fed one command at a time."""
 
@@ -153,10 +212,15 @@ class Driver:
         return int(reply[2]), int(reply[3]) / 1e6
 
     def close(self, timeout=10):
-        """Ends the driver; returns (microseconds spent closing the player, exit code)."""
-        self.process.stdin.close()
+        """Ends the driver; returns (microseconds spent closing the player, exit
+        code) and keeps what the player did in marks."""
+        try:
+            self.process.stdin.close()
+        except BrokenPipeError:
+            pass  # it has died: its exit code tells how
         out = self.process.stdout.read()
         code = self.process.wait(timeout=timeout)
+        self.marks = marks_of(out.splitlines())
         closing = [int(line.split()[1]) for line in out.splitlines() if line.startswith("fine ")]
         return (closing[0] if closing else None), code
 
@@ -195,19 +259,24 @@ def a_second_cue_stops_the_first(server, driver_program, work, folder):
     with Recording(server, os.path.join(work, "cut.raw")) as rec:
         driver = Driver(driver_program, server.env)
         time.sleep(0.3)
-        driver.call("suona conga")
+        _, conga_at = driver.call("suona conga")
         time.sleep(0.5)
-        driver.call("suona rumorevia")
+        _, whoosh_at = driver.call("suona rumorevia")
         time.sleep(conga + 0.5)
         driver.close()
+    # How far apart the player asked for the two, whatever the test's own
+    # sleep came to.
+    apart = (started_at(driver.marks, "rumorevia", whoosh_at, whoosh_at)
+             - started_at(driver.marks, "conga", conga_at, conga_at))
     runs = segments(rec.envelope)
     check(len(runs) == 1, f"conga cut by rumorevia sounds as one run ({len(runs)} found)")
     if runs:
         first, last = runs[0][0], runs[-1][1]
         heard = (last - first + 1) / 100
-        check(heard < 0.5 + whoosh + 0.3,
-              f"conga ({conga:.2f} s) stops when rumorevia ({whoosh:.2f} s) starts 0.5 s in: {heard:.2f} s of sound")
-        check(heard > 0.5 + 0.7 * whoosh, "rumorevia plays after the cut")
+        check(heard < apart + whoosh + 0.3,
+              f"conga ({conga:.2f} s) stops when rumorevia ({whoosh:.2f} s) starts {apart:.2f} s in: "
+              f"{heard:.2f} s of sound")
+        check(heard > apart + 0.7 * whoosh, "rumorevia plays after the cut")
         hole = 0
         longest = 0
         for loud in rec.envelope[first:last + 1]:
@@ -259,25 +328,77 @@ def a_frozen_server_never_holds_the_caller(server, driver_program):
     print(f"      frozen server: the whole run took {total:.2f} s")
 
 
+RESTARTS = 50
+HEARD_EVERY = 10
+
+
+def card_through_server(server, work):
+    """An ALSA configuration whose default device plays into the server
+    directly, by its socket."""
+    path = os.path.join(work, "alsa-to-server.conf")
+    with open("/usr/share/alsa/alsa.conf") as f:
+        base = f.read()
+    with open(path, "w") as f:
+        f.write(base + f'pcm.!default {{ type pulse server "unix:{server.socket()}" }}\n'
+                       f'ctl.!default {{ type pulse server "unix:{server.socket()}" }}\n')
+    return path
+
+
 def a_restarted_server_is_heard_again(server, driver_program, work, folder):
-    """The server goes away under a running program and comes back: the
-    first cue after its return is heard."""
+    """The server goes away under a running program and comes back, again and
+    again. Every tenth time, the first cue after its return is heard. Every
+    other time, a cue is asked for while the player cannot reach the server
+    and goes to the sound card, and the next one after the server's return
+    takes the player back to it: the program's own way to the server is a
+    link that the test takes away, while the card reaches the server by its
+    socket. Closing the card under a cue that is still playing is what once
+    crashed the program."""
     length = sox_duration(os.path.join(folder, "esatto2.wav"))
     expected = sum(wav_envelope(os.path.join(folder, "esatto2.wav"), work))
-    driver = Driver(driver_program, server.env)
+    link = os.path.join(work, "server-link")
+    os.symlink(server.socket(), link)
+    env = dict(server.env, PULSE_SERVER="unix:" + link, ALSA_CONFIG_PATH=card_through_server(server, work))
+    driver = Driver(driver_program, env)
     time.sleep(0.3)
     driver.call("suona esatto")
-    time.sleep(0.5)
-    server.restart()
-    with Recording(server, os.path.join(work, "restarted.raw")) as rec:
-        time.sleep(0.2)
-        in_call, _ = driver.call("suona esatto2")
-        time.sleep(length + 0.5)
-    closing, code = driver.close()
-    heard = sum(rec.envelope) / expected
-    check(0.9 <= heard <= 1.15 and in_call < CALL_LIMIT_US,
-          f"after a restart of the server the next cue is heard ({100 * heard:.0f} %, the call took {in_call} us)")
-    check(code == 0, f"after a restart the program ends normally ({code})")
+    time.sleep(0.3)
+    heard, slow, alive = [], [], True
+    for restart in range(1, RESTARTS + 1):
+        sampled = restart % HEARD_EVERY == 0
+        try:
+            if sampled:
+                server.restart()
+                with Recording(server, os.path.join(work, f"restart-{restart}.raw")) as rec:
+                    time.sleep(0.2)
+                    in_call, _ = driver.call("suona esatto2")
+                    time.sleep(length + 0.5)
+                heard.append(sum(rec.envelope) / expected)
+                slow.append(in_call)
+            else:
+                os.unlink(link)
+                server.restart()
+                driver.call("suona conga")
+                time.sleep(0.15)
+                os.symlink(server.socket(), link)
+                driver.call("suona esatto2")
+                time.sleep(0.05)
+        except (BrokenPipeError, IndexError, ValueError):
+            alive = False
+            break
+    closing, code = driver.close(timeout=30)
+    print(f"      {RESTARTS} restarts: heard {', '.join(f'{100 * h:.0f} %' for h in heard)} "
+          f"of the cue after every {HEARD_EVERY}th")
+    check(alive and code == 0, f"the program lives through {RESTARTS} restarts of the server and ends normally "
+          f"({'alive' if alive else 'gone at restart ' + str(restart)}, {code})")
+    check(len(heard) == RESTARTS // HEARD_EVERY and all(0.9 <= h <= 1.15 for h in heard)
+          and max(slow) < CALL_LIMIT_US,
+          f"after each restart of the server the next cue is heard, and its call returns at once "
+          f"(longest {max(slow, default=0)} us)")
+    # The card was heard through the server too: each card cue's start is
+    # marked by the player.
+    cards = sum(1 for kind, cue, _ in driver.marks if kind == "avvia" and cue == "conga")
+    check(cards >= (RESTARTS - RESTARTS // HEARD_EVERY) // 2,
+          f"while the server was out of reach the cues went to the card ({cards} times)")
 
 
 def sanitized(driver_program):

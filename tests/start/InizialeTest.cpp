@@ -4,8 +4,8 @@
 #include "start/Iniziale.h"
 #include "content/Codes.h"
 #include "exercise/FormB.h"
-#include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
+#include "state/Modulo1.h"
 
 #include <QApplication>
 #include <QLabel>

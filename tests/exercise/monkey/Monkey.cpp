@@ -4,9 +4,9 @@
 #include "monkey/Monkey.h"
 
 #include "exercise/FormB.h"
-#include "exercise/Modulo1.h"
 #include "fakes/TestPlatform.h"
 #include "services/SecondPress.h"
+#include "state/Modulo1.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,8 +76,8 @@ QString Monkey::run(int actions)
     return {};
 }
 
-// Every action posts the next one first: if this one starts a wait (the
-// feedback second, a modal grade screen), the next action runs inside it.
+// Every action posts the next one first, so that when this one starts the
+// feedback second or opens a grade screen, the next action comes during it.
 void Monkey::step()
 {
     if (!m_failure.isEmpty() || done >= m_actions) {
@@ -85,28 +85,35 @@ void Monkey::step()
         return;
     }
     QTimer::singleShot(0, this, &Monkey::step);
-    const bool feedback = m_handlers > 0 && !QApplication::activeModalWidget();
-    if (feedback)
+    const Depth before = depth();
+    if (before == Depth::Feedback)
         ++m_feedbackActions;
-    else if (QApplication::activeModalWidget())
+    else if (before == Depth::Modal)
         ++m_modalActions;
-    ++m_depth;
+    const bool feedback = before == Depth::Feedback;
     // A pupil may press several times within the one second.
     for (int n = feedback ? random(1, 3) : 1; n > 0 && done < m_actions && m_failure.isEmpty(); --n) {
         ++done; // first: an action nested in this one counts after it
         act();
     }
-    --m_depth;
     if (m_failure.isEmpty())
-        check(m_depth == 0 ? Depth::Idle : (QApplication::activeModalWidget() ? Depth::Modal : Depth::Feedback));
+        check(depth());
 }
 
-// Leaves every wait the run is inside, then the run's own loop.
+Monkey::Depth Monkey::depth() const
+{
+    if (QApplication::activeModalWidget())
+        return Depth::Modal;
+    return m_form.answering() ? Depth::Feedback : Depth::Idle;
+}
+
+// Lets the answer under way end and closes the grade screen, then leaves the
+// run's own loop.
 void Monkey::finish()
 {
     if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
         modal->reject();
-    if (m_depth == 0 && !QApplication::activeModalWidget())
+    if (depth() == Depth::Idle)
         m_loop.quit();
     else
         QTimer::singleShot(0, this, &Monkey::finish);
@@ -161,13 +168,11 @@ void Monkey::act()
 }
 
 // Mouse press and release through the window system. Whatever the pupil's
-// input reaches is seen by released(); an exercise-screen handler started by
-// it is over when the release returns.
+// input reaches is seen by released().
 void Monkey::clickAt(QWindow *window, QPoint at, bool doubleClick, int afterMs)
 {
     if (doubleClick)
         m_secondClick = std::make_pair(QPointer<QWindow>(window), at);
-    const int handlers = m_handlers;
     const QPointer<QWindow> target(window);
     const QPointF global = window->mapToGlobal(at);
     const bool byKey = std::exchange(m_byKey, false);
@@ -178,14 +183,13 @@ void Monkey::clickAt(QWindow *window, QPoint at, bool doubleClick, int afterMs)
         qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
                             static_cast<int>(m_timestamp + 1));
     m_byKey = byKey;
-    inputReturned(handlers);
+    inputReturned();
 }
 
-// The input of one action has been handled: the exercise-screen handler it
-// started, if any, is over, and a VIA it pressed has drawn its sentence.
-void Monkey::inputReturned(int handlersBefore)
+// The input of one action has been handled: a VIA it pressed has drawn its
+// sentence.
+void Monkey::inputReturned()
 {
-    m_handlers = handlersBefore;
     if (m_tally.waitingForDraw())
         m_tally.newSentence(labelText(&m_form, QStringLiteral("Label1")).section(QLatin1Char(' '), -1).toInt());
 }
@@ -231,14 +235,13 @@ void Monkey::pressKey()
     log(QStringLiteral("key %1 on %2 (focus %3)")
             .arg(QKeySequence(key).toString(), window->objectName(),
                  window->focusWidget() ? window->focusWidget()->objectName() : QStringLiteral("none")));
-    const int handlers = m_handlers;
     const QPointer<QWindow> target(window->windowHandle());
     const bool byKey = std::exchange(m_byKey, true); // a key may come inside another action
     qt_handleKeyEvent(target, QEvent::KeyPress, key, {}, QString::fromLatin1(text));
     if (target)
         qt_handleKeyEvent(target, QEvent::KeyRelease, key, {}, QString::fromLatin1(text));
     m_byKey = byKey;
-    inputReturned(handlers);
+    inputReturned();
 }
 
 // The close box of the error report or of the grade screen; closing the
@@ -349,12 +352,11 @@ void Monkey::released(QAbstractButton *button)
 {
     const QString name = button->objectName();
     const QWidget *window = button->window();
-    if (m_handlers > 0 && !QApplication::activeModalWidget()) {
+    if (depth() == Depth::Feedback) {
         fail(QStringLiteral("%1 on %2 took a press made during the feedback second").arg(name, window->objectName()));
         return;
     }
     if (window == &m_form) {
-        ++m_handlers; // until the input that reached it returns
         if (name == QLatin1String("VIA")) {
             m_tally.via(m_clock.now);
         } else if (name == QLatin1String("Command8")) {

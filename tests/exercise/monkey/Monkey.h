@@ -32,8 +32,8 @@ struct Modulo1;
 // feedback pause act on it as they do on a real pupil's.
 //
 // Each action is posted to the event loop before the previous one runs, so an
-// action also runs inside whatever wait the previous one started: the
-// feedback second (where everything must be dropped) or the grade screen.
+// action also comes during whatever the previous one started: the feedback
+// second (where everything must be dropped) or the grade screen.
 // After every action the screens are checked against a PupilTally fed only
 // with which buttons the pupil's input reached. The first failure stops the
 // run; run() returns it with the seed and the last actions.
@@ -57,12 +57,13 @@ private:
     };
 
     void step();
+    Depth depth() const;
     void act();
     void finish();
 
     // Actions.
     void clickAt(QWindow *window, QPoint at, bool doubleClick, int afterMs = 1000);
-    void inputReturned(int handlersBefore);
+    void inputReturned();
     void clickSomewhere(bool doubleClick);
     void clickButton(QAbstractButton *button, bool doubleClick);
     void pressKey();
@@ -97,8 +98,6 @@ private:
     std::mt19937_64 m_rng;
     QEventLoop m_loop;
     int m_actions = 0;
-    int m_depth = 0;    // actions in progress, nested in one another
-    int m_handlers = 0; // exercise-screen handlers in progress
     bool m_expectGrade = false;
     bool m_expectView = false;
     int m_expectedUscite = 0;

@@ -5,7 +5,7 @@
 
 #include "content/Bank.h"
 #include "content/Codes.h"
-#include "exercise/Tally.h"
+#include "state/Tally.h"
 
 #include <QString>
 #include <QStringList>

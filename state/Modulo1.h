@@ -4,7 +4,7 @@
 #pragma once
 
 #include "content/Bank.h"
-#include "exercise/Tally.h"
+#include "state/Tally.h"
 
 #include <QtGlobal>
 

@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Frasolino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "services/InputPause.h"
+#include "services/InputGate.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 
 namespace {
-
-int pauses = 0;
 
 bool isPupilInput(const QEvent *event)
 {
@@ -41,23 +39,33 @@ bool isPupilInput(const QEvent *event)
 
 } // namespace
 
-InputPause::InputPause()
+// The filter is on the application only while the gate is closed, so that
+// the pupil's ordinary input pays nothing for it.
+void InputGate::close()
 {
-    ++pauses;
+    if (m_closed)
+        return;
+    m_closed = true;
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-InputPause::~InputPause()
+void InputGate::open()
 {
-    --pauses;
+    if (!m_closed)
+        return;
+    m_closed = false;
+    QCoreApplication::instance()->removeEventFilter(this);
 }
 
-bool InputPause::active()
+bool InputGate::counts(const QWidget *target) const
 {
-    return pauses > 0;
+    if (m_closed)
+        return false;
+    const QWidget *modal = QApplication::activeModalWidget();
+    return !modal || target->window() == modal;
 }
 
-bool InputPause::eventFilter(QObject *, QEvent *event)
+bool InputGate::eventFilter(QObject *, QEvent *event)
 {
     if (!isPupilInput(event))
         return false;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Frasolino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "exercise/ExerciseRules.h"
+#include "model/ExerciseRules.h"
 
 #include "content/Bank.h"
 #include "content/Codes.h"
