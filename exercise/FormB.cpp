@@ -17,6 +17,7 @@
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
 #include "services/SecondPress.h"
+#include "services/SpokenSentence.h"
 #include "start/Formaiuto.h"
 #include "state/Modulo1.h"
 
@@ -129,6 +130,15 @@ void FormB::connectControls()
     onClick(Command8, [this] { Command8_Click(); });
     onClick(FINE, [this] { FINE_Click(); });
     onClick(comaiuto, [this] { comaiuto_Click(); });
+    for (std::size_t g = 0; g < ExerciseModel::answerGroups.size(); ++g) {
+        for (ColourButton *button : m_answerButtons[g]) {
+            ScreenReader::askOnArrival(button, [this, g] {
+                return screenReading()
+                           ? wordSaid() + QLatin1Char(' ') + ScreenReader::question(ExerciseModel::answerGroups[g])
+                           : QString();
+            });
+        }
+    }
     m_finePress = new SecondPress(FINE, m_platform.clock);
     new ArrowFocus(this, [this] { return answerButtons(); });
     auto *counters = new QShortcut(QKeySequence(Qt::Key_F2), this);
@@ -215,8 +225,16 @@ void FormB::restoreFocus(const ExerciseModel::Outcome *shown)
     }
     const ExerciseModel::AnswerGroup *asked = shown ? shown->offered : nullptr;
     const bool inAsked = asked && std::ranges::find(buttonsOf(*asked), *target) != buttonsOf(*asked).end();
-    ScreenReader::giveFocus(*target, shown ? shown->news : ExerciseModel::News{},
+    ScreenReader::giveFocus(*target, shown ? shown->news : ExerciseModel::News{}, inAsked ? wordSaid() : QString(),
                             inAsked ? ScreenReader::question(*asked) : AVVISO->text());
+}
+
+QString FormB::wordSaid() const
+{
+    QStringList words;
+    for (int i = 1; i <= bankPositions; ++i)
+        words << m_state.bank.parola[m_state.numfrase][i].value_or(QString());
+    return wordToClassify(words, m_state.posizione);
 }
 
 std::span<ColourButton *const> FormB::buttonsOf(const ExerciseModel::AnswerGroup &group) const

@@ -157,6 +157,8 @@ private:
     // Every answer button in the order the focus walks them, shown or not.
     std::vector<QWidget *> answerButtons() const;
     void askForSecondFine();
+    // The word being classified, as a screen reader says it.
+    QString wordSaid() const;
     // The buttons of a group of the answer table, in the order of their codes.
     std::span<ColourButton *const> buttonsOf(const ExerciseModel::AnswerGroup &group) const;
     ColourButton *answerButton(ExerciseModel::Step step, int code) const;
