@@ -223,10 +223,20 @@ void FormB::restoreFocus(const ExerciseModel::Outcome *shown)
         (*target)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const ExerciseModel::AnswerGroup *asked = shown ? shown->offered : nullptr;
+    // Without an outcome (back from the report) the group on screen asks.
+    const ExerciseModel::AnswerGroup *asked = shown ? shown->offered : groupOf(*target);
     const bool inAsked = asked && std::ranges::find(buttonsOf(*asked), *target) != buttonsOf(*asked).end();
     ScreenReader::giveFocus(*target, shown ? shown->news : ExerciseModel::News{}, inAsked ? wordSaid() : QString(),
                             inAsked ? ScreenReader::question(*asked) : AVVISO->text());
+}
+
+const ExerciseModel::AnswerGroup *FormB::groupOf(const QWidget *button) const
+{
+    for (std::size_t g = 0; g < m_answerButtons.size(); ++g) {
+        if (std::ranges::find(m_answerButtons[g], button) != m_answerButtons[g].end())
+            return &ExerciseModel::answerGroups[g];
+    }
+    return nullptr;
 }
 
 QString FormB::wordSaid() const

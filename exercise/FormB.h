@@ -157,6 +157,8 @@ private:
     // Every answer button in the order the focus walks them, shown or not.
     std::vector<QWidget *> answerButtons() const;
     void askForSecondFine();
+    // The group of the answer table that button belongs to; none for VIA.
+    const ExerciseModel::AnswerGroup *groupOf(const QWidget *button) const;
     // The word being classified, as a screen reader says it.
     QString wordSaid() const;
     // The buttons of a group of the answer table, in the order of their codes.

@@ -179,6 +179,13 @@ private slots:
         QTest::keyClick(focused(ex), Qt::Key_Tab);
         QTest::keyClick(focused(ex), Qt::Key_Backtab);
         QCOMPARE(focused(ex)->accessibleDescription(), wordToClassify(words, 1) + QLatin1Char(' ') + question);
+        // Back from the error report, on the first button of the step.
+        ex.click(QStringLiteral("Command8"));
+        auto *report = ex.form->findChild<QWidget *>(QStringLiteral("FRM_ERRORI"));
+        QVERIFY(report);
+        report->close();
+        QVERIFY(ex.get(QStringLiteral("Com1"))->hasFocus() || ex.get(QStringLiteral("Com6"))->hasFocus());
+        QCOMPARE(focused(ex)->accessibleDescription(), wordToClassify(words, 1) + QLatin1Char(' ') + question);
     }
 
     // With no screen reader listening, none of its texts is made: the word

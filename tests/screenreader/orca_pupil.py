@@ -98,11 +98,42 @@ def grade_said(errors, answers, standings, record_before):
                       + f" Classifica: {rows}.") + best)
 
 
+# The questions in full words, as the pupil must hear them (the captions on
+# screen abbreviate them), by the first button of their group.
+QUESTIONS = {"Com10": "Parte variabile o parte invariabile?",
+             "Com1": "Articolo, nome, aggettivo, pronome o verbo?",
+             "Com6": "Avverbio, preposizione, congiunzione o esclamazione?",
+             "art1": "Comune, proprio o collettivo?", "Masfem1": "Inanimato o animato?",
+             "Singplu1": "Maschile o femminile?", "xy1": "Singolare o plurale?"}
+ABBREVIATED = re.compile(r"\b(avv|prep|cong|escl)\b\.?", re.IGNORECASE)
+
+
 def question(group):
-    """The question a group of buttons asks, as the pupil must hear it."""
-    choices = [caption(b).lower() for b in group]
-    text = ", ".join(choices[:-1]) + " o " + choices[-1]
-    return text[0].upper() + text[1:] + "?"
+    return QUESTIONS[group[0]]
+
+
+def bare(word):
+    """A word without the punctuation of its place; an elision keeps its apostrophe."""
+    return re.sub(r"^[^\w']+|[^\w']+$", "", plain(word or ""))
+
+
+def readable(words):
+    """The words as one sentence, an elided word run into the next."""
+    text = ""
+    for word in (plain(w or "") for w in words):
+        if word:
+            text += ("" if not text or text.endswith("'") else " ") + word
+    return text
+
+
+def word_said(cells, position):
+    """The word to classify as the pupil hears it: its place too when the
+    sentence has it twice."""
+    words = [c["parola"] for c in cells[1:23]]
+    word = bare(words[position - 1])
+    if sum(bare(w).lower() == word.lower() for w in words) < 2:
+        return f"Parola da classificare: «{word}»."
+    return f"Parola {position} di {sum(1 for w in words if bare(w))}: «{word}»."
 
 
 def group_after(step):
@@ -203,18 +234,28 @@ class BlindPupil:
         text = said[1]
         check(text.startswith("Frase: "), f"after VIA the sentence is not read: {said}")
         rows = [row for row in self.bank
-                if text.startswith("Frase: " + " ".join(plain(c["parola"]) for c in row["cells"][1:23]
-                                                        if c["parola"] and c["parola"].strip()))]
+                if text.startswith("Frase: " + readable(c["parola"] for c in row["cells"][1:23]))]
         check(len(rows) == 1, f"the sentence read after VIA, {text!r}, matches {len(rows)} sentences of the bank")
         cells = rows[0]["cells"]
-        check(text.endswith(f" Parola da classificare: «{plain(cells[1]['parola'])}». "
-                            f"{question(GROUPS['Com10'])}"), f"after VIA the word and question are {text!r}")
+        check(text.endswith(f" {word_said(cells, 1)} {question(GROUPS['Com10'])}"),
+              f"after VIA the word and question are {text!r}")
         check(len(said) == 2, f"after VIA Orca said more: {said}")
         return cells
+
+    def where_am_i(self, group, cells, position):
+        """Orca's "where am I" (the keypad's Enter) on a button of group."""
+        said = self.press("where am I", "KP_Enter", lambda u: any(question(group) in plain(x) for x in u))
+        heard = " ".join(said)
+        check(f"{word_said(cells, position)} {question(group)}" in heard,
+              f"\"where am I\" on {group[0]} says {said}, without the word and the question")
+        self.where_am_i_heard = said
 
     def answer(self, button, right, cells, position, said_now):
         """One answer. Checks the feedback, the news of a right answer and
         the group offered next; returns what the new focus said."""
+        if button.startswith("art") and not hasattr(self, "where_am_i_heard"):
+            self.where_am_i(GROUPS["art"], cells, position)
+            said_now = self.report_and_back(said_now, GROUPS["art"], cells, position)
         self.focus(button, said_now)
         if self.answers % SERIES == 0:
             self.series_errors = 0  # the first answer of a series
@@ -247,19 +288,20 @@ class BlindPupil:
         if not right:
             group = group_of(button)
             check(focused == button_said(group[0]), f"after a wrong answer the focus is on {focused!r}")
-            check(news == question(group), f"after a wrong answer at {button} Orca says {news!r}")
+            check(news == f"{word_said(cells, position)} {question(group)}",
+                  f"after a wrong answer at {button} Orca says {news!r}")
             return focused
         group = group_after(button)
         confirmed = CONFIRMED.get(button, caption(button)).rstrip(".")
         if group:
             check(focused == button_said(group[0]), f"after {button} the focus is on {focused!r}")
-            check(news == f"{confirmed}. {question(group)}", f"after {button} Orca says {news!r}")
+            check(news == f"{confirmed}. {word_said(cells, position)} {question(group)}",
+                  f"after {button} Orca says {news!r}")
             return focused
         count = cells[0]["categoria"]
         if position < count:
-            word = plain(cells[position + 1]["parola"])
             check(focused == button_said("Com10"), f"the next word starts at {focused!r}")
-            check(news == f"{confirmed}. Parola da classificare: «{word}». {question(GROUPS['Com10'])}",
+            check(news == f"{confirmed}. {word_said(cells, position + 1)} {question(GROUPS['Com10'])}",
                   f"after the last step of word {position} Orca says {news!r}")
         else:
             check(focused == button_said("VIA"), f"at the sentence's end the focus is on {focused!r}")
@@ -291,16 +333,20 @@ class BlindPupil:
         check(said == ["Frasolino: errori.", button_said("CHIUDI FINESTRA"), "Errori: " + ", ".join(rows) + "."],
               f"the error report opens with {said}")
 
-    def close_report_and_end(self):
-        """Closes the report, then ends the program from the keyboard: FINE
-        asks first, and a second Space ends it."""
-        said = self.press("CHIUDI FINESTRA", "space", lambda u: any(is_button(plain(x)) for x in u))
-        check(said[0] == "Frasolino: esercizio.", f"closing the report Orca says {said}")
-        said_now = next(x for x in said if is_button(x))
-        check(said_now not in (button_said("Command8"), button_said("FINE")),
-              f"after the report the focus is beside FINE: {said}")
+    def report_and_back(self, said_now, group, cells, position):
+        """Opens the error report in the middle of a word and closes it: the
+        focus comes back to the first button of the step, with the word."""
+        self.error_report(said_now)
+        said = self.press("CHIUDI FINESTRA", "space", lambda u: len(u) >= 3)
+        expected = ["Frasolino: esercizio.", button_said(group[0]), f"{word_said(cells, position)} {question(group)}"]
+        check(said == expected, f"closing the report Orca says {said}, not {expected}")
+        return said[1]
+
+    def end_by_fine(self, said_now):
+        """Ends the program from the keyboard: FINE asks first, and a second
+        Space ends it."""
         self.focus("FINE", said_now)
-        said = self.press("FINE from the keyboard", "space", lambda u: ASK_FINE in [plain(x) for x in u])
+        self.press("FINE from the keyboard", "space", lambda u: ASK_FINE in [plain(x) for x in u])
         check(self.process.poll() is None, "one key on FINE ended the program")
         mark = self.orca.mark()
         self.key("space")
@@ -311,29 +357,6 @@ class BlindPupil:
                 from None
         check(self.process.returncode == 0, f"the program ended with status {self.process.returncode} after FINE")
 
-    def counters(self):
-        """The counters read as what they count: as names, and on their line
-        in Orca's flat review (the keypad's 9 moves to the next line)."""
-        # A finished series stays on the counters until the next answer.
-        expected = [f"risposte {(self.answers - 1) % SERIES + 1}", f"errori {self.series_errors}"]
-        said = self.press("F2, the counters", "F2", lambda u: any(plain(x).startswith("risposte") for x in u))
-        counted = next(x for x in said if x.startswith("risposte"))
-        check(re.fullmatch(rf"{expected[0]}, {expected[1]}, errori \d+ per cento, tempo \d+ secondi\.", counted),
-              f"F2 says {counted!r}")
-        snap = a11y.snapshot(self.process.pid)
-        names = {n.name for n in snap.nodes if n.role == "label"}
-        for name in expected:
-            check(name in names, f"no counter is named {name!r}; the labels are named {sorted(names)}")
-        check(any(re.fullmatch(r"errori \d+ per cento", n) for n in names), "no counter is named 'errori N per cento'")
-        for _ in range(40):
-            line = self.press("flat review, next line", "KP_Prior", lambda u: u, timeout=5)[0]
-            if "risposte" in line:
-                break
-        for name in expected:
-            check(f" {name} " in f" {line} ", f"flat review reads the counters as {line!r}, without {name!r}")
-        check(re.search(r"\berrori \d+ per cento\b", line), f"flat review reads the counters as {line!r}")
-        check("%" not in line and "n°" not in line and "_" not in line,
-              f"flat review reads a sign of the counters' line literally: {line!r}")
 
 def main():
     global ROLE
@@ -365,8 +388,9 @@ def main():
                 cells = pupil.via()
                 said_now = pupil.sentence(cells)
                 pupil.counters()
-                pupil.error_report(said_now)
-                pupil.close_report_and_end()
+                pupil.end_by_fine(said_now)
+                clipped = [x for x in orca.spoken if x.rstrip().endswith("?") and ABBREVIATED.search(x)]
+                check(not clipped, f"questions said with abbreviations: {clipped}")
     finally:
         if pupil:
             with open(os.path.join(args.artefacts, "transcript.txt"), "w") as out:
