@@ -156,6 +156,9 @@ def group_of(step):
     return GROUPS[step.rstrip("0123456789")]
 
 
+ANSWER_BUTTONS = set()  # what Orca says for each answer button, once the desktop is known
+
+
 class BlindPupil:
     def __init__(self, session, orca, process, bank):
         self.session = session
@@ -190,9 +193,18 @@ class BlindPupil:
         for _ in range(40):
             if said_now == target:
                 return
-            said = self.press(f"Tab towards {name}", "Tab", lambda u: any(is_button(plain(x)) for x in u))
+            said = self.press(f"Tab towards {name}", "Tab", self.arrived)
             said_now = next(x for x in said if is_button(x))
         raise Check(f"Tab never reached {name}")
+
+    def arrived(self, utterances):
+        """The focus has arrived when a button has been said, and for an
+        answer button the word and the question it asks after it."""
+        said = [plain(x) for x in utterances]
+        for i, text in enumerate(said):
+            if is_button(text):
+                return text not in ANSWER_BUTTONS or i + 1 < len(said)
+        return False
 
     def settled(self, utterances):
         """An answer's speech is complete when a button and the text said
@@ -367,6 +379,7 @@ def main():
                         help="the desktop's language; on the Italian one the pupil lets the timer choose")
     args = parser.parse_args()
     ROLE = ROLES[args.desktop]
+    ANSWER_BUTTONS.update(button_said(b) for group in GROUPS.values() for b in group)
     os.makedirs(args.artefacts, exist_ok=True)
     bank = json.loads(subprocess.run([os.path.join(args.build, "bin", "frasolino-bank"), "--json"],
                                      check=True, stdout=subprocess.PIPE, text=True).stdout)
