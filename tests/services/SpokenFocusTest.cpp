@@ -85,7 +85,8 @@ private slots:
     {
         button->setFocus();
         QList<QWidget *> focused;
-        QObject::connect(qApp, &QApplication::focusChanged, window.get(),
+        const QObject listening; // the connection ends with this test
+        QObject::connect(qApp, &QApplication::focusChanged, &listening,
                          [&focused](QWidget *, QWidget *now) { focused << now; });
         SpokenFocus::tell(button, feedback, QStringLiteral("Premi di nuovo FINE per uscire"));
         QCOMPARE(focused, (QList<QWidget *>{feedback, button}));
