@@ -91,11 +91,13 @@ def grade_said(errors, answers, standings, record_before):
     level, this one counted), and the best time once there is one."""
     level = min(errors, 4)
     errors_said = "Nessun errore" if errors == 0 else ("1 errore" if errors == 1 else f"{errors} errori")
-    new_record = level == 0 and not record_before  # the series of this run last far less than 200 s
+    # The series of this run last far less than 200 s: the first error-free
+    # one sets a record, a later one may beat it.
+    record = "" if level else (r"( Nuovo Record!)?" if record_before else re.escape(" Nuovo Record!"))
     rows = ", ".join(f"{ROWS[k]} {n} serie" for k, n in enumerate(standings) if n)
-    best = r" Tempo migliore \d+ secondi\." if new_record or record_before else ""
-    return (re.escape(f"{GRADES[level]} {errors_said} su {answers}." + (" Nuovo Record!" if new_record else "")
-                      + f" Classifica: {rows}.") + best)
+    best = r" Tempo migliore \d+ secondi\." if record_before or not level else ""
+    return (re.escape(f"{GRADES[level]} {errors_said} su {answers}.") + record
+            + re.escape(f" Classifica: {rows}.") + best)
 
 
 # The questions in full words, as the pupil must hear them (the captions on
