@@ -371,6 +371,30 @@ class BlindPupil:
                 from None
         check(self.process.returncode == 0, f"the program ended with status {self.process.returncode} after FINE")
 
+    def counters(self):
+        """The counters read as what they count: as names, and on their line
+        in Orca's flat review (the keypad's 9 moves to the next line)."""
+        # A finished series stays on the counters until the next answer.
+        expected = [f"risposte {(self.answers - 1) % SERIES + 1}", f"errori {self.series_errors}"]
+        said = self.press("F2, the counters", "F2", lambda u: any(plain(x).startswith("risposte") for x in u))
+        counted = next(x for x in said if x.startswith("risposte"))
+        check(re.fullmatch(rf"{expected[0]}, {expected[1]}, errori \d+ per cento, tempo \d+ secondi\.", counted),
+              f"F2 says {counted!r}")
+        snap = a11y.snapshot(self.process.pid)
+        names = {n.name for n in snap.nodes if n.role == "label"}
+        for name in expected:
+            check(name in names, f"no counter is named {name!r}; the labels are named {sorted(names)}")
+        check(any(re.fullmatch(r"errori \d+ per cento", n) for n in names), "no counter is named 'errori N per cento'")
+        for _ in range(40):
+            line = self.press("flat review, next line", "KP_Prior", lambda u: u, timeout=5)[0]
+            if "risposte" in line:
+                break
+        for name in expected:
+            check(f" {name} " in f" {line} ", f"flat review reads the counters as {line!r}, without {name!r}")
+        check(re.search(r"\berrori \d+ per cento\b", line), f"flat review reads the counters as {line!r}")
+        check("%" not in line and "n°" not in line and "_" not in line,
+              f"flat review reads a sign of the counters' line literally: {line!r}")
+
 
 def main():
     global ROLE
