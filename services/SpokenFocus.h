@@ -30,11 +30,11 @@ void release(QWidget *widget);
 // has the focus already.
 void give(QWidget *target, const QString &text);
 
-// Says text with target, which has the focus already. A screen reader says
-// nothing when the focused control changes its name or description (Qt hands
-// it the change without the new text), nor when the focus stays: the focus
-// passes through the label through and comes back to target, which says
-// text as its description, as with give().
+// Says text for target, which has the focus. A screen reader says nothing
+// when the focused control changes its name or description (Qt hands it the
+// change without the new text), nor when the focus leaves and comes straight
+// back: so the label through takes the focus, named text, and holds it for
+// target. The pupil's next key gives target the focus back and acts on it.
 void tell(QWidget *target, QLabel *through, const QString &text);
 
 } // namespace SpokenFocus

@@ -128,7 +128,8 @@ private slots:
         ex.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(ex.form.get()));
         QTest::keyClick(focused(ex), Qt::Key_F2);
-        QCOMPARE(focused(ex)->accessibleDescription(),
+        QCOMPARE(focused(ex)->objectName(), QStringLiteral("gratifica")); // holding the focus for VIA
+        QCOMPARE(QAccessible::queryAccessibleInterface(focused(ex))->text(QAccessible::Name),
                  QStringLiteral("risposte 0, errori 0, errori 0 per cento, tempo 0 secondi."));
         ex.startSentence(0);
         ex.click(ex.rightPresses().first() == QLatin1String("Com10") ? QStringLiteral("Com11")
@@ -136,8 +137,10 @@ private slots:
         ex.tp.clock.advance(12.5);
         ex.form->Timer1_Timer();
         QTest::keyClick(focused(ex), Qt::Key_F2);
-        QCOMPARE(focused(ex)->accessibleDescription(),
+        QCOMPARE(QAccessible::queryAccessibleInterface(focused(ex))->text(QAccessible::Name),
                  QStringLiteral("risposte 1, errori 1, errori 100 per cento, tempo 12 secondi."));
+        QTest::keyClick(focused(ex), Qt::Key_Down); // the next key returns to the answer buttons
+        QVERIFY(focused(ex)->objectName().startsWith(QStringLiteral("Com1")));
         const auto name = [&](const char *label) {
             return QAccessible::queryAccessibleInterface(ex.get(QLatin1String(label)))->text(QAccessible::Name);
         };

@@ -6,6 +6,8 @@
 
 #include "ExerciseFixture.h"
 
+#include <QAccessible>
+
 class StatusBarTest : public QObject
 {
     Q_OBJECT
@@ -134,17 +136,23 @@ private slots:
         auto *fine = ex.button(QStringLiteral("FINE"));
         fine->setFocus();
         const auto press = [&] {
-            if (how == QLatin1String("action"))
+            if (how == QLatin1String("action")) {
                 fine->click();
-            else
-                QTest::keyClick(fine, how == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return);
+                return;
+            }
+            // The key goes to the focus, and its release to the focus then.
+            const Qt::Key key = how == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return;
+            QTest::keyPress(ex.form->focusWidget(), key);
+            QTest::keyRelease(ex.form->focusWidget(), key);
         };
         ex.tp.player.clear();
         press();
         QCOMPARE(ex.uscite, 0);
         QCOMPARE(ex.text(QStringLiteral("gratifica")), QStringLiteral("Premi di nuovo FINE per uscire"));
-        QCOMPARE(fine->accessibleDescription(), QStringLiteral("Premi di nuovo FINE per uscire"));
-        QCOMPARE(ex.form->focusWidget(), fine);
+        // Said by the feedback label, which holds the focus for FINE.
+        QCOMPARE(ex.form->focusWidget(), ex.get(QStringLiteral("gratifica")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(ex.get(QStringLiteral("gratifica")))->text(QAccessible::Name),
+                 QStringLiteral("Premi di nuovo FINE per uscire"));
         ex.tp.clock.advance(between);
         press();
         QCOMPARE(ex.uscite, uscite);

@@ -79,18 +79,27 @@ private slots:
         QCOMPARE(button->accessibleDescription(), QString());
     }
 
-    // Told news passes the focus through the label and back, so that a
-    // screen reader hears the focused button again, with the news.
-    void toldNewsComesBackWithTheFocus()
+    // Told news is said by the label, which holds the focus for the button
+    // until the next key; that key goes back to the button and acts on it.
+    void toldNewsIsHeldByTheLabelUntilTheNextKey()
     {
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, window.get(), [&clicks] { ++clicks; });
         button->setFocus();
-        QList<QWidget *> focused;
-        const QObject listening; // the connection ends with this test
-        QObject::connect(qApp, &QApplication::focusChanged, &listening,
-                         [&focused](QWidget *, QWidget *now) { focused << now; });
+        SpokenFocus::tell(button, feedback, QStringLiteral("risposte 6, errori 2"));
+        QCOMPARE(window->focusWidget(), feedback);
+        QCOMPARE(accessibleName(feedback), QStringLiteral("risposte 6, errori 2"));
+        SpokenFocus::tell(feedback, feedback, QStringLiteral("risposte 6, errori 2"));
+        // The window system sends the release to whatever has the focus then.
+        QTest::keyPress(feedback, Qt::Key_Space);
+        QTest::keyRelease(window->focusWidget(), Qt::Key_Space);
+        QCOMPARE(window->focusWidget(), button);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(accessibleName(feedback), QString());
         SpokenFocus::tell(button, feedback, QStringLiteral("Premi di nuovo FINE per uscire"));
-        QCOMPARE(focused, (QList<QWidget *>{feedback, button}));
-        QCOMPARE(button->accessibleDescription(), QStringLiteral("Premi di nuovo FINE per uscire"));
+        QTest::keyClick(feedback, Qt::Key_Tab);
+        QCOMPARE(window->focusWidget(), other);
+        QCOMPARE(clicks, 1);
     }
 
     // Hiding a button released first hands the focus to nobody.
