@@ -378,8 +378,9 @@ class BlindPupil:
         expected = [f"risposte {(self.answers - 1) % SERIES + 1}", f"errori {self.series_errors}"]
         said = self.press("F2, the counters", "F2", lambda u: any(plain(x).startswith("risposte") for x in u))
         counted = next(x for x in said if x.startswith("risposte"))
-        check(re.fullmatch(rf"{expected[0]}, {expected[1]}, errori \d+ per cento, tempo \d+ secondi\.", counted),
-              f"F2 says {counted!r}")
+        # Said by the feedback label, which holds the focus until her next key.
+        check(re.fullmatch(rf"{expected[0]}, {expected[1]}, errori \d+ per cento, tempo \d+ secondi\. "
+                           rf"{ROLE['label']}\.", plain(counted)), f"F2 says {counted!r}")
         snap = a11y.snapshot(self.process.pid)
         names = {n.name for n in snap.nodes if n.role == "label"}
         for name in expected:
