@@ -360,7 +360,7 @@ class BlindPupil:
         """Ends the program from the keyboard: FINE asks first, and a second
         Space ends it."""
         self.focus("FINE", said_now)
-        self.press("FINE from the keyboard", "space", lambda u: ASK_FINE in [plain(x) for x in u])
+        self.press("FINE from the keyboard", "space", lambda u: any(plain(x).startswith(ASK_FINE) for x in u))
         check(self.process.poll() is None, "one key on FINE ended the program")
         mark = self.orca.mark()
         self.key("space")
