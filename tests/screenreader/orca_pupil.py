@@ -429,7 +429,9 @@ def main():
                 said_now = pupil.sentence(cells)
                 pupil.counters()
                 pupil.end_by_fine(said_now)
-                clipped = [x for x in orca.spoken if x.rstrip().endswith("?") and ABBREVIATED.search(x)]
+                # The question is the last sentence of what a button says.
+                asked = [re.split(r"(?<=[.!»])\s+", x.rstrip())[-1] for x in orca.spoken if x.rstrip().endswith("?")]
+                clipped = [x for x in asked if ABBREVIATED.search(x)]
                 check(not clipped, f"questions said with abbreviations: {clipped}")
     finally:
         if pupil:
