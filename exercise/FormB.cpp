@@ -7,6 +7,8 @@
 #include "exercise/FormBDesign.h"
 #include "exercise/ScreenReader.h"
 #include "results/FRM_ERRORI.h"
+#include "results/Record.h"
+#include "services/ArrowFocus.h"
 #include "services/Audio.h"
 #include "services/CaptionLabel.h"
 #include "services/CaptionedName.h"
@@ -14,6 +16,8 @@
 #include "services/ControlBuilder.h"
 #include "services/Platform.h"
 #include "services/Ridimschermo.h"
+#include "services/SecondPress.h"
+#include "services/SpokenSentence.h"
 #include "start/Formaiuto.h"
 #include "state/Modulo1.h"
 
@@ -95,6 +99,8 @@ void FormB::bindControls()
     CaptionedName::nameAs(Lrisposte, QStringLiteral("risposte %1"));
     CaptionedName::nameAs(Lerrori, QStringLiteral("errori %1"));
     CaptionedName::nameAs(Lpercentuale, QStringLiteral("errori %1 per cento"));
+    CaptionedName::nameAs(control<QLabel>(this, QStringLiteral("Label8")), QString()); // "per cento" says it
+    CaptionedName::nameAs(Label1, QStringLiteral("%1"));
 }
 
 // Every button reaches its handler through the gate, which drops what does
@@ -125,6 +131,19 @@ void FormB::connectControls()
     onClick(Command8, [this] { Command8_Click(); });
     onClick(FINE, [this] { FINE_Click(); });
     onClick(comaiuto, [this] { comaiuto_Click(); });
+    for (std::size_t g = 0; g < ExerciseModel::answerGroups.size(); ++g) {
+        for (ColourButton *button : m_answerButtons[g]) {
+            ScreenReader::askOnArrival(button, [this, g] {
+                return screenReading()
+                           ? wordSaid() + QLatin1Char(' ') + ScreenReader::question(ExerciseModel::answerGroups[g])
+                           : QString();
+            });
+        }
+    }
+    m_finePress = new SecondPress(FINE, m_platform.clock);
+    new ArrowFocus(this, [this] { return answerButtons(); });
+    auto *counters = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(counters, &QShortcut::activated, this, &FormB::sayCounters);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -157,7 +176,7 @@ void FormB::Form_Load()
 {
     m_platform.ridimschermo.registra(this, scaledControls(FormBDesign::controls(), this));
     AVVISO->setText(QStringLiteral("Clicca sul tasto VIA per partire"));
-    m_state.temporecord = 200;
+    m_state.temporecord = firstRecordLimit;
     m_state.risposte = 0;
     m_state.errori = 0;
     m_state.cronometro = false;
@@ -202,28 +221,51 @@ void FormB::setBackground(QColor colour)
     setPalette(pal);
 }
 
+std::vector<QWidget *> FormB::answerButtons() const
+{
+    std::vector<QWidget *> order;
+    for (const std::vector<ColourButton *> &group : m_answerButtons)
+        order.insert(order.end(), group.begin(), group.end());
+    return order;
+}
+
 // After every step the keyboard focus goes to the first button the pupil can
-// press now: the first of the answer group on screen, or VIA. While assistive
+// press now: the first of the answer group on screen, or VIA; never to the
+// commands beside FINE, where one more key would end the run. While assistive
 // technology is active it carries the news of the outcome just shown.
 void FormB::restoreFocus(const ExerciseModel::Outcome *shown)
 {
-    std::vector<ColourButton *> order;
-    for (const std::vector<ColourButton *> &group : m_answerButtons)
-        order.insert(order.end(), group.begin(), group.end());
+    std::vector<QWidget *> order = answerButtons();
     order.push_back(VIA);
-    order.push_back(Command8);
-    const auto target =
-        std::ranges::find_if(order, [](const ColourButton *b) { return !b->isHidden() && b->isEnabled(); });
+    const auto target = std::ranges::find_if(order, [](const QWidget *b) { return !b->isHidden() && b->isEnabled(); });
     if (target == order.end())
         return;
     if (!screenReading()) {
         (*target)->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const ExerciseModel::AnswerGroup *asked = shown ? shown->offered : nullptr;
+    // Without an outcome (back from the report) the group on screen asks.
+    const ExerciseModel::AnswerGroup *asked = shown ? shown->offered : groupOf(*target);
     const bool inAsked = asked && std::ranges::find(buttonsOf(*asked), *target) != buttonsOf(*asked).end();
-    ScreenReader::giveFocus(*target, shown ? shown->news : ExerciseModel::News{},
+    ScreenReader::giveFocus(*target, shown ? shown->news : ExerciseModel::News{}, inAsked ? wordSaid() : QString(),
                             inAsked ? ScreenReader::question(*asked) : AVVISO->text());
+}
+
+const ExerciseModel::AnswerGroup *FormB::groupOf(const QWidget *button) const
+{
+    for (std::size_t g = 0; g < m_answerButtons.size(); ++g) {
+        if (std::ranges::find(m_answerButtons[g], button) != m_answerButtons[g].end())
+            return &ExerciseModel::answerGroups[g];
+    }
+    return nullptr;
+}
+
+QString FormB::wordSaid() const
+{
+    QStringList words;
+    for (int i = 1; i <= bankPositions; ++i)
+        words << m_state.bank.parola[m_state.numfrase][i].value_or(QString());
+    return wordToClassify(words, m_state.posizione);
 }
 
 std::span<ColourButton *const> FormB::buttonsOf(const ExerciseModel::AnswerGroup &group) const

@@ -74,6 +74,7 @@ class ColourButton;
 class FRM_ERRORI;
 class Formaiuto;
 class QLabel;
+class SecondPress;
 class classificaform;
 struct Modulo1;
 
@@ -150,11 +151,19 @@ private:
 
     // Scores and clock.
     void aggiornastatistiche();
+    void sayCounters();
 
     // Whether a screen reader listens, so that its texts are worth making.
     bool screenReading() const { return m_platform.assistiveTechnology(); }
     void setBackground(QColor colour);
     void restoreFocus(const ExerciseModel::Outcome *shown = nullptr);
+    // Every answer button in the order the focus walks them, shown or not.
+    std::vector<QWidget *> answerButtons() const;
+    void askForSecondFine();
+    // The group of the answer table that button belongs to; none for VIA.
+    const ExerciseModel::AnswerGroup *groupOf(const QWidget *button) const;
+    // The word being classified, as a screen reader says it.
+    QString wordSaid() const;
     // The buttons of a group of the answer table, in the order of their codes.
     std::span<ColourButton *const> buttonsOf(const ExerciseModel::AnswerGroup &group) const;
     ColourButton *answerButton(ExerciseModel::Step step, int code) const;
@@ -166,6 +175,7 @@ private:
     std::optional<ExerciseModel::Outcome> m_road; // the answer on its road
     ReadAloud m_readAloud;
     std::function<void()> m_onExit;
+    SecondPress *m_finePress = nullptr; // FINE from the keyboard takes a second press
     QPointer<FRM_ERRORI> m_errorReport;
     QPointer<classificaform> m_grade;
     QPointer<Formaiuto> m_help;

@@ -5,8 +5,10 @@
 
 #include "services/SpokenFocus.h"
 #include "services/SpokenSentence.h"
+#include "services/SpokenWords.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QLabel>
 
 namespace {
@@ -21,6 +23,31 @@ void describe(QWidget *widget, const QString &description)
     if (widget->accessibleDescription() != description)
         widget->setAccessibleDescription(description);
 }
+
+// Describes its button with what it asks when the focus arrives and nothing
+// else is said, and forgets it when the focus leaves, since the word moves on.
+class AskOnArrival final : public QObject
+{
+public:
+    AskOnArrival(QWidget *button, std::function<QString()> standing) : QObject(button), m_standing(std::move(standing))
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *button = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::FocusIn && button->accessibleDescription().isEmpty())
+            describe(button, m_standing());
+        else if (event->type() == QEvent::FocusOut)
+            describe(button, QString());
+        return false;
+    }
+
+private:
+    std::function<QString()> m_standing;
+};
 
 } // namespace
 
@@ -47,28 +74,26 @@ QString question(const ExerciseModel::AnswerGroup &group)
     return fromView(group.question);
 }
 
-QString announcement(const ExerciseModel::News &news, const QString &asked)
+QString announcement(const ExerciseModel::News &news, const QString &word, const QString &asked)
 {
     QStringList parti;
-    QStringList parole;
-    for (const QString &word : news.sentence) {
-        if (const QString w = word.trimmed(); !w.isEmpty())
-            parole << w;
-    }
-    if (!parole.isEmpty())
-        parti << spokenSentence(QStringLiteral("Frase: ") + parole.join(QLatin1Char(' ')));
+    if (const QString frase = readableSentence(news.sentence); !frase.isEmpty())
+        parti << spokenSentence(QStringLiteral("Frase: ") + frase);
     if (!news.confirmed.isEmpty())
         parti << spokenSentence(news.confirmed);
-    if (news.word > 0)
-        parti << QStringLiteral("Parola da classificare: «%1».").arg(news.wordText);
-    parti << spokenSentence(asked);
+    parti << word << spokenSentence(asked);
     parti.removeAll(QString());
     return parti.join(QLatin1Char(' '));
 }
 
-void giveFocus(QWidget *button, const ExerciseModel::News &news, const QString &asked)
+void giveFocus(QWidget *button, const ExerciseModel::News &news, const QString &word, const QString &asked)
 {
-    SpokenFocus::give(button, announcement(news, asked));
+    SpokenFocus::give(button, announcement(news, word, asked));
+}
+
+void askOnArrival(QWidget *button, std::function<QString()> standing)
+{
+    new AskOnArrival(button, std::move(standing));
 }
 
 } // namespace ScreenReader

@@ -5,6 +5,8 @@
 
 #include "model/ExerciseModel.h"
 
+#include <functional>
+
 class QLabel;
 class QString;
 class QWidget;
@@ -29,11 +31,19 @@ void announce(QLabel *label);
 // The question a group of answer buttons asks, in full words.
 QString question(const ExerciseModel::AnswerGroup &group);
 
-// What is said with the focus after an outcome: its news, then asked (the
-// question of the group offered, or the screen's notice when VIA alone is).
-QString announcement(const ExerciseModel::News &news, const QString &asked);
+// What is said with the focus after an outcome: its news (the sentence with
+// its elisions run on, the answer confirmed), the word being classified
+// (wordToClassify(), or empty when none is), then asked (the question of the
+// group offered, or the screen's notice when VIA alone is).
+QString announcement(const ExerciseModel::News &news, const QString &word, const QString &asked);
 
 // Gives the focus to button, which says the announcement.
-void giveFocus(QWidget *button, const ExerciseModel::News &news, const QString &asked);
+void giveFocus(QWidget *button, const ExerciseModel::News &news, const QString &word, const QString &asked);
+
+// Whenever the focus arrives at button with no news to say (by Tab, by an
+// arrow, back from another window), it says what it asks now, standing():
+// "Parola da classificare: «dal». Articolo, nome, aggettivo, pronome o
+// verbo?", which a screen reader's "where am I" also reads.
+void askOnArrival(QWidget *button, std::function<QString()> standing);
 
 } // namespace ScreenReader

@@ -11,10 +11,15 @@
 #include "services/Audio.h"
 #include "services/CaptionLabel.h"
 #include "services/Clock.h"
+#include "services/ColourButton.h"
 #include "services/CueNames.h"
 #include "services/Platform.h"
+#include "services/SecondPress.h"
+#include "services/SpokenFocus.h"
 #include "start/Formaiuto.h"
 #include "state/Modulo1.h"
+
+#include <QAccessible>
 
 void FormB::aggiornastatistiche()
 {
@@ -25,6 +30,21 @@ void FormB::aggiornastatistiche()
     Lerrori->setText(QString::number(m_state.errori.value()));
     if (m_state.risposte.value() >= m_state.maxrisposte)
         classifica(static_cast<qint16>(m_state.errori.value()));
+}
+
+// F2 says the counters and the clock with the focused control: a pupil who
+// cannot see the status bar would otherwise find them only by reviewing the
+// screen. The counters say what they count, as their names do.
+void FormB::sayCounters()
+{
+    QWidget *focused = focusWidget();
+    if (!focused)
+        return;
+    QStringList said;
+    for (CaptionLabel *counter : {Lrisposte, Lerrori, Lpercentuale})
+        said << QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Name);
+    said << QStringLiteral("tempo %1 secondi").arg(Lbclock->text());
+    SpokenFocus::tell(focused, gratifica, said.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }
 
 // The clock starts with the first VIA and is never restarted.
@@ -39,8 +59,11 @@ void FormB::Command8_Click()
 {
     if (!m_gate.counts(this))
         return;
-    if (!m_errorReport)
+    if (!m_errorReport) {
         m_errorReport = new FRM_ERRORI(m_state, m_platform, m_gate, this);
+        // Back from the report, the pupil is where she was, not beside FINE.
+        connect(m_errorReport, &FRM_ERRORI::finished, this, [this] { restoreFocus(); });
+    }
     m_errorReport->open();
     for (int k = 1; k <= FRM_ERRORI::rowCount; ++k)
         m_errorReport->RR(k)->setText(m_state.errorivoce[static_cast<std::size_t>(k)].text());
@@ -51,8 +74,20 @@ void FormB::FINE_Click()
 {
     if (!m_gate.counts(this))
         return;
+    if (!m_finePress->meant()) {
+        askForSecondFine();
+        return;
+    }
     m_platform.audio.suona(cue::congafine);
     m_onExit();
+}
+
+// A pupil who reached FINE from the keyboard hears what one more press does.
+void FormB::askForSecondFine()
+{
+    const QString ask = QStringLiteral("Premi di nuovo FINE per uscire");
+    gratifica->setText(ask);
+    SpokenFocus::tell(FINE, gratifica, ask);
 }
 
 void FormB::comaiuto_Click()

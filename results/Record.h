@@ -8,6 +8,10 @@
 // The best time of an error-free series, in whole seconds. Only a series
 // graded 5 (no wrong answer) that is strictly faster than the record sets a
 // new one.
+// The record every run starts with: the first error-free series faster than
+// this sets the first best time.
+constexpr qint16 firstRecordLimit = 200;
+
 struct RecordUpdate
 {
     bool newRecord = false;

@@ -11,12 +11,26 @@
 
 namespace SpokenSummary {
 
-QString grade(const QString &result, const QString &newRecord, const QString &bestSeconds)
+QString grade(const Grade &shown)
 {
-    QStringList parts{spokenSentence(result)};
-    if (!newRecord.isEmpty())
-        parts << spokenSentence(newRecord);
-    parts << QStringLiteral("Tempo migliore %1 secondi.").arg(bestSeconds);
+    QStringList parts;
+    if (!shown.result.isEmpty()) {
+        const QString errors = shown.errors == 0   ? QStringLiteral("Nessun errore")
+                               : shown.errors == 1 ? QStringLiteral("1 errore")
+                                                   : QStringLiteral("%1 errori").arg(shown.errors);
+        parts << spokenSentence(shown.result) << QStringLiteral("%1 su %2.").arg(errors).arg(shown.answers);
+    }
+    if (!shown.newRecord.isEmpty())
+        parts << spokenSentence(shown.newRecord);
+    QStringList rows;
+    for (const auto &[name, series] : shown.standings) {
+        if (series > 0)
+            rows << QStringLiteral("%1 %2 serie").arg(name.simplified().toLower()).arg(series);
+    }
+    parts << QStringLiteral("Classifica: %1.")
+                 .arg(rows.isEmpty() ? QStringLiteral("nessuna serie") : rows.join(QStringLiteral(", ")));
+    if (shown.bestSeconds)
+        parts << QStringLiteral("Tempo migliore %1 secondi.").arg(*shown.bestSeconds);
     return parts.join(QLatin1Char(' '));
 }
 

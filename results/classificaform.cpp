@@ -103,8 +103,19 @@ void classificaform::announceRows()
         for (FilledCircle *dot : m_dots[row])
             dot->setAccessibleName(meaning);
     }
-    Command1->setAccessibleDescription(
-        SpokenSummary::grade(RISULTATO->text(), LbNuovoRecord->text(), LbTrecord->text()));
+    SpokenSummary::Grade shown;
+    if (levelForVoto(m_state.voto)) {
+        shown.result = RISULTATO->text();
+        shown.errors = m_state.errori.value();
+        shown.answers = m_state.risposte.value();
+    }
+    shown.newRecord = LbNuovoRecord->text();
+    for (const Level &level : levels)
+        shown.standings.append({QString::fromUtf8(level.rowLabelText), (m_state.*(level.counter)).value()});
+    // The run starts with a limit, not a time anyone made.
+    if (!shown.newRecord.isEmpty() || m_state.temporecord < firstRecordLimit)
+        shown.bestSeconds = m_state.temporecord;
+    Command1->setAccessibleDescription(SpokenSummary::grade(shown));
 }
 
 // Application-modal, as a modal dialog run on its own: no other window of

@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 
 void setUpApplication()
 {
@@ -31,6 +34,15 @@ void setUpApplication()
     QCoreApplication::setApplicationName(desktopEntry);
     QGuiApplication::setDesktopFileName(desktopEntry);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/frasolino/icon.png")));
+    // Qt's own words in the desktop's language, among them the names of the
+    // controls' roles that a screen reader says ("pulsante"); English where
+    // Qt's translations are not installed.
+    auto *qtWords = new QTranslator(qApp);
+    if (qtWords->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtWords);
+    else
+        delete qtWords;
 }
 
 void prepareProcessEnvironment()

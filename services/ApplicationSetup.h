@@ -4,8 +4,9 @@
 #pragma once
 
 // Sets up the running application as the screens expect it: the fonts that
-// travel with the program, the style that honours their colours, and the name
-// and icon by which the desktop knows the program. Called once, after the QApplication is made and before the first
+// travel with the program, the style that honours their colours, the name
+// and icon by which the desktop knows the program, and Qt's own words in the
+// desktop's language. Called once, after the QApplication is made and before the first
 // window: by main(), and by the tests and benchmarks that show the screens.
 void setUpApplication();
 

@@ -5,13 +5,34 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
 #include <QLabel>
 
 namespace {
 
 constexpr char patternProperty[] = "frasolino_accessibleNamePattern";
-constexpr char heldProperty[] = "frasolino_accessibleNameHeld";
+
+// Written signs of the captions that a voice would read as something else:
+// "n°" is not "enne gradi", and a counter's "_" (no answer yet) is nothing
+// underlined.
+struct SpokenSign
+{
+    const char *written;
+    const char *said;
+};
+constexpr SpokenSign spokenSigns[] = {
+    {"n°", "numero"},
+};
+constexpr char noValueYet[] = "_";
+
+QString spoken(const QString &text)
+{
+    if (text.trimmed() == QLatin1String(noValueYet))
+        return QStringLiteral("0");
+    QString said = text;
+    for (const SpokenSign &sign : spokenSigns)
+        said.replace(QString::fromUtf8(sign.written), QString::fromUtf8(sign.said));
+    return said;
+}
 
 class CaptionedLabel final : public QAccessibleWidget
 {
@@ -23,10 +44,8 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const auto *label = static_cast<const QLabel *>(widget());
-        const QVariant held = label->property(heldProperty);
-        if (held.isValid())
-            return held.toString();
-        return label->property(patternProperty).toString().arg(label->text());
+        const QString pattern = label->property(patternProperty).toString();
+        return pattern.contains(QLatin1String("%1")) ? pattern.arg(spoken(label->text())) : pattern;
     }
 };
 
@@ -37,21 +56,6 @@ QAccessibleInterface *captionedLabels(const QString &, QObject *object)
         return new CaptionedLabel(label);
     return nullptr;
 }
-
-// Lets go of the held name when the label loses the focus.
-class ReleaseOnFocusOut final : public QObject
-{
-public:
-    explicit ReleaseOnFocusOut(QLabel *label) : QObject(label) { label->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut)
-            watched->setProperty(heldProperty, QVariant());
-        return false;
-    }
-};
 
 } // namespace
 
@@ -70,15 +74,6 @@ void nameAs(QLabel *label, const QString &pattern)
     QAccessibleInterface *current = QAccessible::queryAccessibleInterface(label);
     if (current && !dynamic_cast<CaptionedLabel *>(current))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
-}
-
-void holdWhileFocused(QLabel *label)
-{
-    if (!label->property(patternProperty).isValid()) {
-        nameAs(label, QStringLiteral("%1"));
-        new ReleaseOnFocusOut(label);
-    }
-    label->setProperty(heldProperty, label->text());
 }
 
 } // namespace CaptionedName

@@ -11,14 +11,11 @@ namespace CaptionedName {
 
 // A label that shows a bare number ("6") is read, in its name and in flat
 // review, as what the number counts ("risposte 6"): from now on the label's
-// accessible name is pattern with %1 replaced by its current text. It follows
-// every change of the text, which stays the bare number on screen.
+// accessible name is pattern with %1 replaced by its current text in words
+// ("domanda n° 11" is said "domanda numero 11", a counter's "_" before the
+// first answer "0"). It follows every change of the text, which stays as it
+// is on screen. A pattern without %1 is the name whatever the text: an empty
+// one keeps a sign that its neighbour already says ("%") from being read.
 void nameAs(QLabel *label, const QString &pattern);
-
-// While label has the focus, its name stays the text it showed when it took
-// the focus, also once the text is cleared: a screen reader that reaches the
-// focus event late (it handles events one by one) still reads the feedback,
-// not an empty label.
-void holdWhileFocused(QLabel *label);
 
 } // namespace CaptionedName

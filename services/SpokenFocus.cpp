@@ -3,10 +3,10 @@
 
 #include "services/SpokenFocus.h"
 
-#include "services/CaptionedName.h"
-
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,19 +28,71 @@ protected:
     }
 };
 
+// While its label holds the focus for a control, the label is named with the
+// news, and the pupil's next key goes to the control, which takes the focus
+// back: the key she meant for it acts on it.
+class HoldForTarget final : public QObject
+{
+public:
+    explicit HoldForTarget(QLabel *label) : QObject(label), m_label(label) { label->installEventFilter(this); }
+
+    // Told again while it holds, it keeps holding for the same control.
+    void hold(QWidget *target, const QString &text)
+    {
+        if (target != m_label)
+            m_target = target;
+        m_label->setAccessibleName(text);
+        m_label->setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (!m_target)
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            QPointer<QWidget> target = m_target;
+            target->setFocus(Qt::OtherFocusReason);
+            if (target)
+                QCoreApplication::sendEvent(target, event);
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut) {
+            m_target = nullptr;
+            m_label->setAccessibleName(QString());
+        }
+        return false;
+    }
+
+private:
+    QLabel *m_label;
+    QPointer<QWidget> m_target;
+};
+
 } // namespace
 
 namespace SpokenFocus {
 
 void park(QLabel *place)
 {
-    CaptionedName::holdWhileFocused(place);
     place->setFocus(Qt::OtherFocusReason);
 }
 
 void release(QWidget *widget)
 {
     widget->clearFocus();
+}
+
+void tell(QWidget *target, QLabel *through, const QString &text)
+{
+    HoldForTarget *holding = nullptr;
+    for (QObject *child : through->children()) {
+        if (auto *found = dynamic_cast<HoldForTarget *>(child))
+            holding = found;
+    }
+    if (!holding)
+        holding = new HoldForTarget(through);
+    holding->hold(target, text);
 }
 
 void give(QWidget *target, const QString &text)

@@ -14,9 +14,10 @@ class QWidget;
 namespace SpokenFocus {
 
 // Holds the focus on place, a label showing what happens now (the feedback),
-// which the screen reader reads at once, with the text it shows now. Controls
-// disabled or hidden meanwhile then leave the focus alone instead of passing
-// it along the tab chain.
+// which the screen reader reads at once. Its name is always the text it shows:
+// once the text is cleared there is nothing left to read, whichever window is
+// active. Controls disabled or hidden meanwhile leave the focus alone instead
+// of passing it along the tab chain.
 void park(QLabel *place);
 
 // Takes the focus off widget without handing it on, so that hiding widget does
@@ -28,5 +29,12 @@ void release(QWidget *widget);
 // that coming back by Tab does not repeat news. Nothing is spoken if target
 // has the focus already.
 void give(QWidget *target, const QString &text);
+
+// Says text for target, which has the focus. A screen reader says nothing
+// when the focused control changes its name or description (Qt hands it the
+// change without the new text), nor when the focus leaves and comes straight
+// back: so the label through takes the focus, named text, and holds it for
+// target. The pupil's next key gives target the focus back and acts on it.
+void tell(QWidget *target, QLabel *through, const QString &text);
 
 } // namespace SpokenFocus

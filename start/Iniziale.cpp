@@ -19,6 +19,15 @@
 namespace {
 
 constexpr int timer1Interval = 8000; // ms
+// What a screen reader says as the screen opens (the window, the focused
+// button and the instruction) takes it about this long a word at its usual
+// rate: the instruction alone is some seven seconds of Italian speech.
+constexpr int spokenWordMs = 400;
+
+int wordCount(const QString &text)
+{
+    return static_cast<int>(text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+}
 
 } // namespace
 
@@ -39,6 +48,8 @@ Iniziale::Iniziale(Modulo1 &state, Platform &platform, ExerciseFactory createExe
     Command2 = findChild<QPushButton *>(QStringLiteral("Command2"));
     connect(Command1, &QPushButton::clicked, this, &Iniziale::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Iniziale::Command2_Click);
+    Command1->installEventFilter(this);
+    Command2->installEventFilter(this);
     // The instruction is said with the button that has the focus first.
     Command1->setAccessibleDescription(findChild<QLabel *>(QStringLiteral("Label5"))->text());
     Form_Load();
@@ -80,9 +91,32 @@ void Iniziale::Form_Click()
     openExercise();
 }
 
+// With a screen reader the eight seconds start only once what it says on
+// opening has had its time: the first tick grants that time. The reader's
+// bridge to the program comes up after the screen has loaded, so it is asked
+// here, not at load.
 void Iniziale::Timer1_Timer()
 {
-    openExercise();
+    if (m_platform.assistiveTechnology() && !m_spokenTimeGiven) {
+        m_spokenTimeGiven = true;
+        const int words = wordCount(accessibleName()) + wordCount(Command1->text()) + 1 // its role
+                          + wordCount(Command1->accessibleDescription());
+        Timer1->start(words * spokenWordMs);
+        return;
+    }
+    openExercise(m_state.nounsOnly() ? QStringLiteral("Solo nomi.") : QStringLiteral("Analisi completa."));
+}
+
+// A pupil who listens with a screen reader and moves between the two choices
+// by key gets the eight seconds again from her last key: hearing the other
+// choice takes time of its own.
+bool Iniziale::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && m_platform.assistiveTechnology() && !m_unloading) {
+        m_spokenTimeGiven = true;
+        Timer1->start(timer1Interval);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Iniziale::mousePressEvent(QMouseEvent *event)
@@ -104,13 +138,18 @@ void Iniziale::mouseReleaseEvent(QMouseEvent *event)
 
 // Loads the exercise screen first (its load registers its own controls for
 // scaling in place of ours), shows it, then unloads this screen for good.
-void Iniziale::openExercise()
+void Iniziale::openExercise(const QString &mode)
 {
     if (m_unloading)
         return;
     m_unloading = true;
     Timer1->stop();
-    if (QWidget *exercise = m_createExercise())
+    if (QWidget *exercise = m_createExercise()) {
         exercise->show();
+        // Said first with the control the exercise screen focuses: the pupil
+        // did not choose, so she is told what she got.
+        if (QWidget *first = exercise->focusWidget(); first && !mode.isEmpty())
+            first->setAccessibleDescription(mode + QLatin1Char(' ') + first->accessibleDescription());
+    }
     close();
 }

@@ -16,7 +16,9 @@ class QTimer;
 // choice of mode. Whatever the pupil does, the exercise screen comes next: one
 // of the two mode buttons (which set `modo`), a click on the background or,
 // after eight seconds, the timer (both leave `modo` as it is). The start screen
-// then unloads itself and never comes back.
+// then unloads itself and never comes back. With a screen reader running, the
+// eight seconds start after the time it needs to say the screen, and again
+// from each key the pupil presses here.
 //
 // The start screen does not know the exercise screen: it is handed a factory
 // that creates (and so loads) it. The new window owns its own lifetime.
@@ -39,10 +41,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
-    void openExercise();
+    // mode, when the pupil did not choose it, is said as the exercise opens.
+    void openExercise(const QString &mode = QString());
 
     Modulo1 &m_state;
     Platform &m_platform;
@@ -52,4 +56,5 @@ private:
     QPushButton *Command2 = nullptr;
     bool m_pressedOnBackground = false;
     bool m_unloading = false;
+    bool m_spokenTimeGiven = false; // the screen reader's time to speak, granted once
 };

@@ -13,6 +13,8 @@ class KeyboardAccessTest : public QObject
     Q_OBJECT
 
 private:
+    const QStringList barCommands{QStringLiteral("Command8"), QStringLiteral("FINE"), QStringLiteral("comaiuto")};
+
     QWidget *focused(const Exercise &ex) const { return ex.form->focusWidget(); }
 
     // Moves the focus with Tab to the named button and presses it with key.
@@ -57,10 +59,93 @@ private slots:
                 ++given;
                 QCOMPARE(ex.state.risposte.value(), given % 20);
                 QVERIFY(!focused(ex)->isHidden() && focused(ex)->isEnabled());
+                QVERIFY(!barCommands.contains(focused(ex)->objectName()));
             }
         }
         QCOMPARE(ex.state.errori.value(), 0);
         QCOMPARE(focused(ex), ex.get(QStringLiteral("VIA")));
+    }
+
+    // The arrows walk round the answer buttons on screen and never reach
+    // the status bar, where FINE is: on VIA, or the bar, they do nothing.
+    void arrowsStayAmongTheAnswerButtons()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        const auto arrows = {Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Right};
+        for (Qt::Key key : arrows) {
+            QTest::keyClick(focused(ex), key);
+            QCOMPARE(focused(ex), ex.get(QStringLiteral("VIA")));
+        }
+        const auto [f, p] = ex.findWord(Categoria::Nome);
+        ex.startSentence(f);
+        ex.answerUpTo(p);
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("Com10")));
+        QTest::keyClick(focused(ex), Qt::Key_Up);
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("Com11")));
+        QTest::keyClick(focused(ex), Qt::Key_Right);
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("Com10")));
+        ex.click(QStringLiteral("Com10"));
+        QStringList walked;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(focused(ex), Qt::Key_Down);
+            walked << focused(ex)->objectName();
+        }
+        QCOMPARE(walked, (QStringList{"Com2", "Com3", "Com4", "Com5", "Com1", "Com2"}));
+        for (const QString &bar : {QStringLiteral("Command8"), QStringLiteral("FINE")}) {
+            ex.button(bar)->setFocus();
+            for (Qt::Key key : arrows) {
+                QTest::keyClick(focused(ex), key);
+                QCOMPARE(focused(ex)->objectName(), bar);
+            }
+        }
+    }
+
+    // Closing the error report brings the focus back to the step she was
+    // at, not to "mostra errori" beside FINE.
+    void closingTheReportReturnsToTheStep()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        ex.startSentence(0);
+        ex.click(ex.rightPresses().first());
+        ex.button(QStringLiteral("Command8"))->setFocus();
+        QTest::keyClick(focused(ex), Qt::Key_Space);
+        auto *report = ex.form->findChild<QWidget *>(QStringLiteral("FRM_ERRORI"));
+        QVERIFY(report && report->isVisible());
+        QTest::keyClick(report->findChild<QWidget *>(QStringLiteral("Command1")), Qt::Key_Space);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!ex.form->findChild<QWidget *>(QStringLiteral("FRM_ERRORI")));
+        const QString first = ex.categoria() <= Categoria::Verbo ? QStringLiteral("Com1") : QStringLiteral("Com6");
+        QCOMPARE(focused(ex)->objectName(), first);
+    }
+
+    // F2 says the counters and the clock with the focused button, each
+    // time it is pressed; the bar's signs are said in words.
+    void f2SaysTheCounters()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ex.form.get()));
+        QTest::keyClick(focused(ex), Qt::Key_F2);
+        QCOMPARE(focused(ex)->objectName(), QStringLiteral("gratifica")); // holding the focus for VIA
+        QCOMPARE(QAccessible::queryAccessibleInterface(focused(ex))->text(QAccessible::Name),
+                 QStringLiteral("risposte 0, errori 0, errori 0 per cento, tempo 0 secondi."));
+        ex.startSentence(0);
+        ex.click(ex.rightPresses().first() == QLatin1String("Com10") ? QStringLiteral("Com11")
+                                                                     : QStringLiteral("Com10"));
+        ex.tp.clock.advance(12.5);
+        ex.form->Timer1_Timer();
+        QTest::keyClick(focused(ex), Qt::Key_F2);
+        QCOMPARE(QAccessible::queryAccessibleInterface(focused(ex))->text(QAccessible::Name),
+                 QStringLiteral("risposte 1, errori 1, errori 100 per cento, tempo 12 secondi."));
+        QTest::keyClick(focused(ex), Qt::Key_Down); // the next key returns to the answer buttons
+        QVERIFY(focused(ex)->objectName().startsWith(QStringLiteral("Com1")));
+        const auto name = [&](const char *label) {
+            return QAccessible::queryAccessibleInterface(ex.get(QLatin1String(label)))->text(QAccessible::Name);
+        };
+        QCOMPARE(name("Label1"), QStringLiteral("domanda numero 0"));
+        QCOMPARE(name("Label8"), QString());
     }
 
     // The red word says it is the word to classify, and only it; the summary

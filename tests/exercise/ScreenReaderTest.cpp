@@ -7,6 +7,7 @@
 // what they count.
 
 #include "ExerciseFixture.h"
+#include "services/SpokenSentence.h"
 
 #include <QAccessible>
 #include <QStyleFactory>
@@ -95,20 +96,30 @@ private slots:
         const QString animato = QStringList{"", "Inanimato (cosa)", "Animato (persona)"}[ex.code(ex.bank.animato)];
         const QString genere = QStringList{"", "Maschile", "Femminile"}[ex.code(ex.bank.genere)];
         const QString wrongKind = right[2] == QLatin1String("art1") ? QStringLiteral("art2") : QStringLiteral("art1");
+        QStringList words;
+        for (int i = 1; i <= 22; ++i)
+            words << ex.bank.parola[f][i].value_or(QString());
+        // Every step says the word again, bare and in quotes.
+        const QString word = wordToClassify(words, p) + QLatin1Char(' ');
         const struct
         {
             QString press;
             QString focus;
             QString said;
         } steps[] = {
-            {QStringLiteral("Com11"), QStringLiteral("Com10"), domandaPrimoPasso},
+            {QStringLiteral("Com11"), QStringLiteral("Com10"), word + domandaPrimoPasso},
             {QStringLiteral("Com10"), QStringLiteral("Com1"),
-             QStringLiteral("Parte variabile. Articolo, nome, aggettivo, pronome o verbo?")},
-            {QStringLiteral("Com2"), QStringLiteral("art1"), QStringLiteral("Nome. Comune, proprio o collettivo?")},
-            {wrongKind, QStringLiteral("art1"), QStringLiteral("Comune, proprio o collettivo?")},
-            {right[2], QStringLiteral("Masfem1"), tipo + QStringLiteral(". Inanimato o animato?")},
-            {right[3], QStringLiteral("Singplu1"), animato + QStringLiteral(". Maschile o femminile?")},
-            {right[4], QStringLiteral("xy1"), genere + QStringLiteral(". Singolare o plurale?")},
+             QStringLiteral("Parte variabile. ") + word
+                 + QStringLiteral("Articolo, nome, aggettivo, pronome o verbo?")},
+            {QStringLiteral("Com2"), QStringLiteral("art1"),
+             QStringLiteral("Nome. ") + word + QStringLiteral("Comune, proprio o collettivo?")},
+            {wrongKind, QStringLiteral("art1"), word + QStringLiteral("Comune, proprio o collettivo?")},
+            {right[2], QStringLiteral("Masfem1"),
+             tipo + QStringLiteral(". ") + word + QStringLiteral("Inanimato o animato?")},
+            {right[3], QStringLiteral("Singplu1"),
+             animato + QStringLiteral(". ") + word + QStringLiteral("Maschile o femminile?")},
+            {right[4], QStringLiteral("xy1"),
+             genere + QStringLiteral(". ") + word + QStringLiteral("Singolare o plurale?")},
         };
         for (const auto &step : steps) {
             const QStringList path = press(ex, step.press);
@@ -129,9 +140,52 @@ private slots:
         ex.answerUpTo(p);
         press(ex, QStringLiteral("Com11"));
         QCOMPARE(focused(ex), ex.get(QStringLiteral("Com6")));
-        QCOMPARE(focused(ex)->accessibleDescription(),
-                 QStringLiteral("Parte invariabile. Avverbio, preposizione, congiunzione o esclamazione?"));
+        const QString said = focused(ex)->accessibleDescription();
+        QVERIFY2(said.startsWith(QStringLiteral("Parte invariabile. Parola ")), qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral("». Avverbio, preposizione, congiunzione o esclamazione?")),
+                 qPrintable(said));
         QCOMPARE(ex.button(QStringLiteral("Com6"))->text(), QStringLiteral("Avverbio  e locuzione avv."));
+    }
+
+    // Arriving at an answer button by Tab, with no news, it says the word
+    // and the question, as "where am I" reads it; a sentence with an elision
+    // is said with the elided word run into the next.
+    void arrivalSaysTheWordAndTheQuestion()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ex.form.get()));
+        int f = 0;
+        int elided = 0;
+        for (; f < numeroFrasiBanca && !elided; ++f) {
+            for (int i = 1; i < 22 && !elided; ++i)
+                elided = ex.bank.parola[f][i].value_or(QString()).trimmed().endsWith(QLatin1Char('\'')) ? i : 0;
+        }
+        QVERIFY(elided);
+        --f;
+        ex.startSentence(f);
+        const QString joined = ex.bank.parola[f][elided]->trimmed() + ex.bank.parola[f][elided + 1]->trimmed();
+        QVERIFY2(focused(ex)->accessibleDescription().contains(QStringLiteral(" ") + joined),
+                 qPrintable(focused(ex)->accessibleDescription()));
+        ex.click(ex.rightPresses().first());
+        QTest::keyClick(focused(ex), Qt::Key_Tab);
+        QStringList words;
+        for (int i = 1; i <= 22; ++i)
+            words << ex.bank.parola[f][i].value_or(QString());
+        const QString question = ex.categoria() <= Categoria::Verbo
+                                     ? QStringLiteral("Articolo, nome, aggettivo, pronome o verbo?")
+                                     : QStringLiteral("Avverbio, preposizione, congiunzione o esclamazione?");
+        QCOMPARE(focused(ex)->accessibleDescription(), wordToClassify(words, 1) + QLatin1Char(' ') + question);
+        QTest::keyClick(focused(ex), Qt::Key_Tab);
+        QTest::keyClick(focused(ex), Qt::Key_Backtab);
+        QCOMPARE(focused(ex)->accessibleDescription(), wordToClassify(words, 1) + QLatin1Char(' ') + question);
+        // Back from the error report, on the first button of the step.
+        ex.click(QStringLiteral("Command8"));
+        auto *report = ex.form->findChild<QWidget *>(QStringLiteral("FRM_ERRORI"));
+        QVERIFY(report);
+        report->close();
+        QVERIFY(ex.get(QStringLiteral("Com1"))->hasFocus() || ex.get(QStringLiteral("Com6"))->hasFocus());
+        QCOMPARE(focused(ex)->accessibleDescription(), wordToClassify(words, 1) + QLatin1Char(' ') + question);
     }
 
     // With no screen reader listening, none of its texts is made: the word

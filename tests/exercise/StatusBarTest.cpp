@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Frasolino developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The status bar: the clock, the error report, FINE, and the window closed
-// from outside.
+// The status bar: the clock, the error report, FINE from the mouse and from
+// the keyboard, and the window closed from outside.
 
 #include "ExerciseFixture.h"
+
+#include <QAccessible>
 
 class StatusBarTest : public QObject
 {
@@ -107,6 +109,74 @@ private slots:
         ex.tp.player.clear();
         ex.click(QStringLiteral("FINE"));
         QCOMPARE(ex.tp.player.cues(), QStringList{QStringLiteral("congafine")});
+        QCOMPARE(ex.uscite, 1);
+    }
+
+    // From the keyboard, or by a screen reader's press, FINE asks first and
+    // ends the run only when pressed again within the few seconds.
+    void fineFromTheKeyboardTakesASecondPress_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<double>("between"); // seconds between the two presses
+        QTest::addColumn<int>("uscite");
+        QTest::newRow("space, at once") << "space" << 0.0 << 1;
+        QTest::newRow("enter, just in time") << "enter" << 2.9 << 1;
+        QTest::newRow("space, too late") << "space" << 3.0 << 0;
+        QTest::newRow("screen reader, in time") << "action" << 1.0 << 1;
+        QTest::newRow("screen reader, too late") << "action" << 10.0 << 0;
+    }
+    void fineFromTheKeyboardTakesASecondPress()
+    {
+        QFETCH(QString, how);
+        QFETCH(double, between);
+        QFETCH(int, uscite);
+        Exercise ex;
+        ex.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ex.form.get()));
+        auto *fine = ex.button(QStringLiteral("FINE"));
+        fine->setFocus();
+        const auto press = [&] {
+            if (how == QLatin1String("action")) {
+                fine->click();
+                return;
+            }
+            // The key goes to the focus, and its release to the focus then.
+            const Qt::Key key = how == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return;
+            QTest::keyPress(ex.form->focusWidget(), key);
+            QTest::keyRelease(ex.form->focusWidget(), key);
+        };
+        ex.tp.player.clear();
+        press();
+        QCOMPARE(ex.uscite, 0);
+        QCOMPARE(ex.text(QStringLiteral("gratifica")), QStringLiteral("Premi di nuovo FINE per uscire"));
+        // Said by the feedback label, which holds the focus for FINE.
+        QCOMPARE(ex.form->focusWidget(), ex.get(QStringLiteral("gratifica")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(ex.get(QStringLiteral("gratifica")))->text(QAccessible::Name),
+                 QStringLiteral("Premi di nuovo FINE per uscire"));
+        ex.tp.clock.advance(between);
+        press();
+        QCOMPARE(ex.uscite, uscite);
+        QCOMPARE(ex.tp.player.cues(), uscite ? QStringList{QStringLiteral("congafine")} : QStringList{});
+        if (!uscite) { // a late press asks again, and the next one in time ends
+            press();
+            QCOMPARE(ex.uscite, 1);
+        }
+    }
+
+    // A mouse click after a keyboard press that asked still ends at once,
+    // and a mouse press released off the button does not count as a click.
+    void mouseClickOnFineNeedsNoSecond()
+    {
+        Exercise ex;
+        auto *fine = ex.button(QStringLiteral("FINE"));
+        fine->setFocus();
+        QTest::keyClick(fine, Qt::Key_Space);
+        ex.tp.clock.advance(60.0);
+        ex.click(QStringLiteral("FINE"));
+        QCOMPARE(ex.uscite, 1);
+        QTest::mousePress(fine, Qt::LeftButton);
+        QTest::mouseRelease(fine, Qt::LeftButton, {}, QPoint(-5, -5));
+        fine->click();
         QCOMPARE(ex.uscite, 1);
     }
 

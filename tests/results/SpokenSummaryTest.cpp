@@ -6,6 +6,7 @@
 #include "results/SpokenSummary.h"
 #include "fakes/TestPlatform.h"
 #include "results/FRM_ERRORI.h"
+#include "results/Record.h"
 #include "results/classificaform.h"
 #include "services/InputGate.h"
 #include "state/Modulo1.h"
@@ -15,31 +16,41 @@
 #include <QPushButton>
 #include <QTest>
 
+Q_DECLARE_METATYPE(SpokenSummary::Grade)
+
 class SpokenSummaryTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void gradeSaysTheLevelAndTheBestTime_data()
+    void gradeSaysTheLevelTheErrorsTheStandingsAndTheBestTime_data()
     {
-        QTest::addColumn<QString>("result");
-        QTest::addColumn<QString>("record");
+        using Rows = QList<std::pair<QString, int>>;
+        const Rows none{{"OTTIMO", 0}, {"BUONO", 0}, {"OCCORRE ESERCITARSI", 0}};
+        const Rows two{{"OTTIMO", 1}, {"BUONO", 1}, {"OCCORRE ESERCITARSI", 0}};
+        const Rows last{{"OTTIMO", 0}, {"BUONO", 0}, {"OCCORRE ESERCITARSI", 3}};
+        QTest::addColumn<SpokenSummary::Grade>("shown");
         QTest::addColumn<QString>("said");
-        QTest::newRow("no stop after !") << "buono!"
-                                         << ""
-                                         << "buono! Tempo migliore 200 secondi.";
-        QTest::newRow("stop added") << "sufficiente"
-                                    << ""
-                                    << "sufficiente. Tempo migliore 200 secondi.";
-        QTest::newRow("trailing blank, record") << "distinto!! "
-                                                << "Nuovo Record!"
-                                                << "distinto!! Nuovo Record! Tempo migliore 200 secondi.";
+        QTest::newRow("errors, standings, no best time yet")
+            << SpokenSummary::Grade{"buono!", 2, 20, "", two, std::nullopt}
+            << "buono! 2 errori su 20. Classifica: ottimo 1 serie, buono 1 serie.";
+        QTest::newRow("one error, stop added, trailing blank")
+            << SpokenSummary::Grade{"distinto!! ", 1, 20, "", last, 150}
+            << "distinto!! 1 errore su 20. Classifica: occorre esercitarsi 3 serie. Tempo migliore 150 secondi.";
+        QTest::newRow("no error, new record")
+            << SpokenSummary::Grade{"ottimo!!!", 0, 20, "Nuovo Record!", two, 95}
+            << "ottimo!!! Nessun errore su 20. Nuovo Record! Classifica: ottimo 1 serie, buono 1 serie. "
+               "Tempo migliore 95 secondi.";
+        QTest::newRow("sentence stop") << SpokenSummary::Grade{"sufficiente", 3, 20, "", last, std::nullopt}
+                                       << "sufficiente. 3 errori su 20. Classifica: occorre esercitarsi 3 serie.";
+        QTest::newRow("viewing only, nothing yet")
+            << SpokenSummary::Grade{"", 0, 0, "", none, std::nullopt} << "Classifica: nessuna serie.";
     }
-    void gradeSaysTheLevelAndTheBestTime()
+    // The sentences in the order the pupil needs them; never a bare caption.
+    void gradeSaysTheLevelTheErrorsTheStandingsAndTheBestTime()
     {
-        QFETCH(QString, result);
-        QFETCH(QString, record);
+        QFETCH(SpokenSummary::Grade, shown);
         QFETCH(QString, said);
-        QCOMPARE(SpokenSummary::grade(result, record, QStringLiteral("200")), said);
+        QCOMPARE(SpokenSummary::grade(shown), said);
     }
 
     void errorsSayOnlyTheRowsWithErrors()
@@ -50,17 +61,26 @@ private slots:
         QCOMPARE(SpokenSummary::errors(Rows{{"Articolo", ""}, {"Nome", "0"}}), QStringLiteral("Nessun errore."));
     }
 
-    // The windows say it on the button that has their focus.
+    // The windows say it on the button that has their focus: the grade
+    // screen from the shared state, also when opened only to look.
     void windowsPutItOnTheirFocusedButton()
     {
         TestPlatform tp;
         Modulo1 state;
-        state.voto = 2;
-        state.temporecord = 200;
+        state.voto = 3;
+        state.temporecord = firstRecordLimit;
+        state.risposte = 20;
+        state.errori = 2;
+        state.contaottimo = 1;
         classificaform grade(state, tp.platform, nullptr);
         QCOMPARE(grade.accessibleName(), QStringLiteral("Frasolino: livello raggiunto"));
         QCOMPARE(grade.focusWidget()->accessibleDescription(),
-                 QStringLiteral("sufficiente. Tempo migliore 200 secondi."));
+                 QStringLiteral("buono! 2 errori su 20. Classifica: ottimo 1 serie, buono 1 serie."));
+        state.voto = 6;
+        state.temporecord = 150;
+        classificaform viewed(state, tp.platform, nullptr);
+        QCOMPARE(viewed.focusWidget()->accessibleDescription(),
+                 QStringLiteral("Classifica: ottimo 1 serie, buono 1 serie. Tempo migliore 150 secondi."));
 
         // The report names its rows after the exercise screen's buttons.
         InputGate gate;

@@ -33,18 +33,59 @@ DefaultRate 100
 # take turns through this lock.
 LOCK = f"/tmp/frasolino-orca-{os.getuid()}.lock"
 
+# A line of Orca's debug record that it stamped with its own time of day.
+STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
+KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*)' ")
+
+
+def stamp_seconds(line):
+    match = STAMP.match(line)
+    return int(match.group(1)) * 3600 + int(match.group(2)) * 60 + float(match.group(3)) if match else None
+
+
+def italian_locale(folder, timeout=120):
+    """Generates the Italian locale into folder (for LOCPATH), so that the
+    test needs no locale installed on the machine. Returns its name."""
+    path = os.path.join(folder, "it_IT.UTF-8")
+    try:
+        subprocess.run(["localedef", "--no-archive", "-i", "it_IT", "-f", "UTF-8", path], check=True,
+                       timeout=timeout, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    except subprocess.TimeoutExpired:
+        raise Timeout(f"localedef did not generate it_IT.UTF-8 within {timeout} s") from None
+    except subprocess.CalledProcessError as failed:
+        # localedef writes the locale and still returns 1 for warnings it has.
+        if not os.path.exists(os.path.join(path, "LC_CTYPE")):
+            raise RuntimeError(f"localedef could not generate it_IT.UTF-8: {failed.stderr}") from None
+    return "it_IT.UTF-8"
+
 
 class Orca:
-    """Started inside an XSession (its folder is the private home)."""
+    """Started inside an XSession (its folder is the private home). desktop is
+    the language of the desktop: "en" (the C locale) or "it"."""
 
-    def __init__(self, session, log_path):
+    def __init__(self, session, log_path, desktop="en"):
         self.session = session
         self.log_path = log_path
+        self.desktop = desktop
         self.lines = []            # every line of Orca's debug record
         self.spoken = []           # the utterances, in order
+        self.spoken_at = []        # Orca's time of day of each, in seconds
+        self.keys = []             # (Orca's time of day, key name) of each key it processed
         self.changed = threading.Condition()
 
+    def locale_env(self):
+        """The locale variables of the desktop, for Orca and the program."""
+        if self.desktop == "it":
+            folder = os.path.join(self.session.folder, "locale")
+            os.makedirs(folder, exist_ok=True)
+            name = italian_locale(folder)
+            return {"LOCPATH": folder, "LANG": name, "LC_ALL": name, "LANGUAGE": "it"}
+        return {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
+
     def start(self, timeout=30, turn_timeout=900):
+        """Starts Orca and waits for its first utterance. A first start that
+        says nothing is stopped and made once more: Orca started while the
+        desktop's accessibility bus is still coming up can stay silent."""
         self.lock = open(LOCK, "w")
         deadline = time.monotonic() + turn_timeout
         while True:
@@ -55,6 +96,32 @@ class Orca:
                 if time.monotonic() > deadline:
                     raise Timeout(f"another run of Orca held {LOCK} for {turn_timeout} s")
                 time.sleep(0.5)
+        self.session.env.update(self.locale_env())
+        for attempt in (1, 2):
+            started = self._launch(attempt)
+            try:
+                self.wait_for("Orca's first utterance", lambda said: said, timeout)
+                if attempt == 2:
+                    print("Orca spoke at its second start", flush=True)
+                return
+            except Timeout:
+                self.record.flush()
+                output = open(self.record.name).read()[-2000:]
+                if attempt == 2:
+                    raise Timeout(f"Orca did not speak within {timeout} s at its second start either; "
+                                  f"its output: {output}") from None
+                print(f"Orca did not speak within {timeout} s of its first start; stopping it and starting "
+                      f"it once more. Its output: {output}", flush=True)
+                for process in reversed(started):
+                    process.terminate()
+                    try:
+                        process.wait(timeout=10)
+                    except subprocess.TimeoutExpired:
+                        process.kill()
+                        process.wait()
+
+    def _launch(self, attempt):
+        """Starts speech-dispatcher and Orca; returns their processes."""
         home = self.session.folder
         with open(os.path.join(home, ".asoundrc"), "w") as asound:
             asound.write("pcm.!default { type null }\nctl.!default { type hw card 0 }\n")
@@ -62,34 +129,33 @@ class Orca:
         os.makedirs(speechd, exist_ok=True)
         with open(os.path.join(speechd, "speechd.conf"), "w") as conf:
             conf.write(SPEECHD_CONF)
-        env = dict(self.session.env, GSETTINGS_BACKEND="memory", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        env = dict(self.session.env, GSETTINGS_BACKEND="memory")
         self.session.env.update(GSETTINGS_BACKEND="memory")
-        log = open(os.path.join(home, "speechd.log"), "w")
-        self.session.processes.append(subprocess.Popen(
+        log = open(os.path.join(home, f"speechd-{attempt}.log"), "w")
+        socket = os.path.join(home, f"speechd-{attempt}.sock")
+        dispatcher = subprocess.Popen(
             ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", speechd,
-             "--socket-path", os.path.join(home, "speechd.sock"), "--communication-method", "unix_socket"],
-            env=env, stdout=log, stderr=log))
-        env["SPEECHD_ADDRESS"] = "unix_socket:" + os.path.join(home, "speechd.sock")
+             "--socket-path", socket, "--communication-method", "unix_socket"],
+            env=env, stdout=log, stderr=log)
+        self.session.processes.append(dispatcher)
+        env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
         master, slave = os.openpty()
         tty.setraw(slave)
         prefs = os.path.join(home, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
-        self.record = open(self.log_path, "w")
+        self.record = open(self.log_path if attempt == 1 else self.log_path + f".{attempt}", "w")
         orca = subprocess.Popen(["orca", "--debug-file", os.ttyname(slave), "-u", prefs], env=env,
                                 stdout=self.record, stderr=subprocess.STDOUT)
         self.session.processes.append(orca)
         # Kept open here as well: a pseudo-terminal's reader gets an error, not
         # an end of file, whenever no program holds the other side open.
         self.terminal = slave
-        threading.Thread(target=self._read, args=(master,), daemon=True).start()
-        try:
-            self.wait_for("Orca's first utterance", lambda said: said, timeout)
-        except Timeout:
-            self.record.flush()
-            raise Timeout("Orca did not speak; its output: " + open(self.log_path).read()[-2000:]) from None
+        threading.Thread(target=self._read, args=(master, self.record), daemon=True).start()
+        return [dispatcher, orca]
 
-    def _read(self, fd):
+    def _read(self, fd, record):
         pending = b""
+        key = None
         while True:
             try:
                 chunk = os.read(fd, 65536)
@@ -103,12 +169,20 @@ class Orca:
                 for raw in complete:
                     line = raw.decode("utf-8", "replace").rstrip("\r")
                     self.lines.append(line)
-                    self.record.write(line + "\n")
+                    record.write(line + "\n")
+                    at = stamp_seconds(line)
+                    pressed = KEY.match(line)
+                    if pressed:
+                        key = pressed.group(1)
+                    elif key and at is not None:
+                        self.keys.append((at, key))  # the first stamped line of the key's processing
+                        key = None
                     match = UTTERANCE.search(line)
                     if match:
                         self.spoken.append(match.group(1))
+                        self.spoken_at.append(at)
                 self.changed.notify_all()
-        self.record.flush()
+        record.flush()
 
     def mark(self):
         """A point in the utterances: what is said from now on is after it."""
@@ -118,6 +192,20 @@ class Orca:
     def since(self, mark):
         with self.changed:
             return self.spoken[mark:]
+
+    def key_mark(self):
+        with self.changed:
+            return len(self.keys)
+
+    def latency(self, key_mark, key, utterance_index):
+        """Seconds from Orca's processing of the first key named key after
+        key_mark to the utterance at utterance_index, in Orca's own times."""
+        with self.changed:
+            pressed = next((at for at, name in self.keys[key_mark:] if name == key), None)
+            said = self.spoken_at[utterance_index]
+        if pressed is None or said is None:
+            return None
+        return (said - pressed) % 86400  # across midnight too
 
     def wait_for(self, what, condition, timeout=15.0, since=0):
         """Waits until condition(utterances since the mark) is true and returns

@@ -48,6 +48,15 @@ CONFIRMED = {"Com10": "Parte variabile", "Com11": "Parte invariabile", "art1": "
              "art3": "Collettivo", "Masfem1": "Inanimato (cosa)", "Masfem2": "Animato (persona)",
              "Singplu1": "Maschile", "Singplu2": "Femminile", "xy1": "Singolare", "xy2": "Plurale"}
 NOTICE_AT_END = "Bene, hai completato questa frase; ora premi il VIA per proseguire."
+ASK_FINE = "Premi di nuovo FINE per uscire"
+# The result text of each grade, by the wrong answers of the series (4 or more: the last).
+GRADES = ["ottimo!!!", "distinto!!", "buono!", "sufficiente.", "occorre esercitarsi."]
+ROWS = ["ottimo", "distinto", "buono", "sufficiente", "occorre esercitarsi"]
+# The names of the roles Orca says after a control, on each desktop: Qt's own
+# words, in the desktop's language.
+ROLES = {"en": {"button": "push button", "label": "label", "dialog": "dialog"},
+         "it": {"button": "pulsante", "label": "etichetta", "dialog": "dialogo"}}
+ROLE = ROLES["en"]
 
 
 class Check(AssertionError):
@@ -68,16 +77,65 @@ def caption(name):
 
 
 def button_said(name):
-    return f"{caption(name)} push button."
+    """A button of the exercise screen by its name, any other by its caption."""
+    return f"{caption(name) if name in design.CAPTIONS else name} {ROLE['button']}."
+
+
+def is_button(text):
+    return text.endswith(f" {ROLE['button']}.")
+
+
+def grade_said(errors, answers, standings, record_before):
+    """A pattern of what the grade screen says: the series' level and errors,
+    a new record for the first error-free one, the standings (series per
+    level, this one counted), and the best time once there is one."""
+    level = min(errors, 4)
+    errors_said = "Nessun errore" if errors == 0 else ("1 errore" if errors == 1 else f"{errors} errori")
+    # The series of this run last far less than 200 s: the first error-free
+    # one sets a record, a later one may beat it.
+    record = "" if level else (r"( Nuovo Record!)?" if record_before else re.escape(" Nuovo Record!"))
+    rows = ", ".join(f"{ROWS[k]} {n} serie" for k, n in enumerate(standings) if n)
+    best = r" Tempo migliore \d+ secondi\." if record_before or not level else ""
+    return (re.escape(f"{GRADES[level]} {errors_said} su {answers}.") + record
+            + re.escape(f" Classifica: {rows}.") + best)
+
+
+# The questions in full words, as the pupil must hear them (the captions on
+# screen abbreviate them), by the first button of their group.
+QUESTIONS = {"Com10": "Parte variabile o parte invariabile?",
+             "Com1": "Articolo, nome, aggettivo, pronome o verbo?",
+             "Com6": "Avverbio, preposizione, congiunzione o esclamazione?",
+             "art1": "Comune, proprio o collettivo?", "Masfem1": "Inanimato o animato?",
+             "Singplu1": "Maschile o femminile?", "xy1": "Singolare o plurale?"}
+ABBREVIATED = re.compile(r"\b(avv|prep|cong|escl)\b\.?", re.IGNORECASE)
 
 
 def question(group):
-    """The question a group of buttons asks, as the pupil must hear it: in
-    full words, so an invariable part is said without its abbreviated
-    locution ("Avverbio  e locuzione avv." is "avverbio")."""
-    choices = [caption(b).split(" e locuzione")[0].lower() for b in group]
-    text = ", ".join(choices[:-1]) + " o " + choices[-1]
-    return text[0].upper() + text[1:] + "?"
+    return QUESTIONS[group[0]]
+
+
+def bare(word):
+    """A word without the punctuation of its place; an elision keeps its apostrophe."""
+    return re.sub(r"^[^\w']+|[^\w']+$", "", plain(word or ""))
+
+
+def readable(words):
+    """The words as one sentence, an elided word run into the next."""
+    text = ""
+    for word in (plain(w or "") for w in words):
+        if word:
+            text += ("" if not text or text.endswith("'") else " ") + word
+    return text
+
+
+def word_said(cells, position):
+    """The word to classify as the pupil hears it: its place too when the
+    sentence has it twice."""
+    words = [c["parola"] for c in cells[1:23]]
+    word = bare(words[position - 1])
+    if sum(bare(w).lower() == word.lower() for w in words) < 2:
+        return f"Parola da classificare: «{word}»."
+    return f"Parola {position} di {sum(1 for w in words if bare(w))}: «{word}»."
 
 
 def group_after(step):
@@ -100,6 +158,9 @@ def group_of(step):
     return GROUPS[step.rstrip("0123456789")]
 
 
+ANSWER_BUTTONS = set()  # what Orca says for each answer button, once the desktop is known
+
+
 class BlindPupil:
     def __init__(self, session, orca, process, bank):
         self.session = session
@@ -109,6 +170,10 @@ class BlindPupil:
         self.answers = 0
         self.series_errors = 0  # wrong answers of the series the counters show
         self.heard = []  # (what the pupil did, what Orca said)
+        self.via_latency = None
+        self.standings = [0] * len(ROWS)  # series ended at each level, best first
+        self.record = False  # a series has set the best time
+        self.answer_latencies = []  # seconds from an answer's key to the next question, in Orca's times
 
     def key(self, name):
         subprocess.run(["xdotool", "key", name], check=True)
@@ -117,6 +182,7 @@ class BlindPupil:
         """Presses a key and waits until what Orca says after it satisfies
         condition; returns those utterances."""
         mark = self.orca.mark()
+        self.last_mark, self.last_key_mark = mark, self.orca.key_mark()
         self.key(key)
         self.orca.wait_for(what, condition, timeout, since=mark)
         said = self.orca.since(mark)
@@ -129,50 +195,81 @@ class BlindPupil:
         for _ in range(40):
             if said_now == target:
                 return
-            said = self.press(f"Tab towards {name}", "Tab", lambda u: any(x.endswith(" push button.") for x in u))
-            said_now = next(x for x in said if x.endswith(" push button."))
+            said = self.press(f"Tab towards {name}", "Tab", self.arrived)
+            said_now = next(x for x in said if is_button(x))
         raise Check(f"Tab never reached {name}")
+
+    def arrived(self, utterances):
+        """The focus has arrived when a button has been said, and for an
+        answer button the word and the question it asks after it."""
+        said = [plain(x) for x in utterances]
+        for i, text in enumerate(said):
+            if is_button(text):
+                return text not in ANSWER_BUTTONS or i + 1 < len(said)
+        return False
 
     def settled(self, utterances):
         """An answer's speech is complete when a button and the text said
         with it have been heard (after the window's name, if one opens)."""
         for i, text in enumerate(utterances):
-            if text.endswith(" push button.") and i + 1 < len(utterances):
+            if is_button(plain(text)) and i + 1 < len(utterances):
                 return True
         return False
 
     # The screens.
 
-    def start(self):
+    def start(self, by_timer):
+        """The start screen; by_timer: she waits instead of choosing."""
         self.orca.wait_for("the start screen", lambda u: len(u) >= 3 and u[-1].startswith("Scegli"), 30, since=1)
         said = self.orca.since(1)
         self.heard.append(("start", said))
         said = [plain(s) for s in said]
-        check(said == ["Frasolino.", "analisi completa push button.",
+        check(said == ["Frasolino.", button_said("analisi completa"),
                        "Scegli se desideri fare un'analisi comprendente tutte le parti del discorso o solo i nomi."],
               f"the start screen says {said}")
-        said = self.press("choosing the complete analysis", "space", lambda u: len(u) >= 3)
-        check(said == ["Frasolino: esercizio.", "VIA push button.", "Clicca sul tasto VIA per partire."],
-              f"the exercise screen opens with {said}")
+        opened = ["Frasolino: esercizio.", button_said("VIA"), "Clicca sul tasto VIA per partire."]
+        if not by_timer:
+            said = self.press("choosing the complete analysis", "space", lambda u: len(u) >= 3)
+            check(said == opened, f"the exercise screen opens with {said}")
+            return
+        instruction = len(self.orca.spoken) - 1
+        mark = self.orca.mark()
+        self.orca.wait_for("the timer to open the exercise", lambda u: len(u) >= 3, 40, since=mark)
+        said = [plain(s) for s in self.orca.since(mark)]
+        self.heard.append(("waiting for the timer", said))
+        opened[-1] = "Analisi completa. " + opened[-1]
+        check(said == opened, f"the exercise screen opened by the timer says {said}")
+        self.timer_after_instruction = (self.orca.spoken_at[mark] - self.orca.spoken_at[instruction]) % 86400
 
     def via(self):
         said = self.press("VIA", "space", lambda u: len(u) >= 2)
+        self.via_latency = self.orca.latency(self.last_key_mark, "space", self.last_mark + 1)
         check(said[0] == button_said("Com10"), f"after VIA the focus is not on PARTE VARIABILE: {said}")
         text = said[1]
         check(text.startswith("Frase: "), f"after VIA the sentence is not read: {said}")
         rows = [row for row in self.bank
-                if text.startswith("Frase: " + " ".join(plain(c["parola"]) for c in row["cells"][1:23]
-                                                        if c["parola"] and c["parola"].strip()))]
+                if text.startswith("Frase: " + readable(c["parola"] for c in row["cells"][1:23]))]
         check(len(rows) == 1, f"the sentence read after VIA, {text!r}, matches {len(rows)} sentences of the bank")
         cells = rows[0]["cells"]
-        check(text.endswith(f" Parola da classificare: «{plain(cells[1]['parola'])}». "
-                            f"{question(GROUPS['Com10'])}"), f"after VIA the word and question are {text!r}")
+        check(text.endswith(f" {word_said(cells, 1)} {question(GROUPS['Com10'])}"),
+              f"after VIA the word and question are {text!r}")
         check(len(said) == 2, f"after VIA Orca said more: {said}")
         return cells
+
+    def where_am_i(self, group, cells, position):
+        """Orca's "where am I" (the keypad's Enter) on a button of group."""
+        said = self.press("where am I", "KP_Enter", lambda u: any(question(group) in plain(x) for x in u))
+        heard = " ".join(said)
+        check(f"{word_said(cells, position)} {question(group)}" in heard,
+              f"\"where am I\" on {group[0]} says {said}, without the word and the question")
+        self.where_am_i_heard = said
 
     def answer(self, button, right, cells, position, said_now):
         """One answer. Checks the feedback, the news of a right answer and
         the group offered next; returns what the new focus said."""
+        if button.startswith("art") and not hasattr(self, "where_am_i_heard"):
+            self.where_am_i(GROUPS["art"], cells, position)
+            said_now = self.report_and_back(said_now, GROUPS["art"], cells, position)
         self.focus(button, said_now)
         if self.answers % SERIES == 0:
             self.series_errors = 0  # the first answer of a series
@@ -182,41 +279,46 @@ class BlindPupil:
         said = self.press(f"answer {self.answers} at {button}", "space",
                           lambda u: self.settled(u[1:]), timeout=20)
         feedback = "No riprova" if not right else ("Bravo !" if button in FIRST_STEP else "bravo!")
-        check(said[0] == f"{feedback} label.", f"answer {self.answers} at {button} starts with {said[0]!r}, "
-                                                f"not the feedback: {said}")
+        check(said[0] == f"{feedback} {ROLE['label']}.", f"answer {self.answers} at {button} starts with "
+                                                          f"{said[0]!r}, not the feedback: {said}")
         rest = said[1:]
         if last:
-            check(rest[0].startswith("Frasolino: livello raggiunto dialog"), f"the grade screen opens with {rest}")
-            check(rest[1] == "PROSEGUI push button.", f"the grade screen's focus: {rest}")
-            check(re.fullmatch(r"(ottimo!!!|distinto!!|buono!|sufficiente\.|occorre esercitarsi\.)"
-                               r"( Nuovo Record!)? Tempo migliore \d+ secondi\.", rest[2]),
-                  f"the grade screen says {rest[2]!r}")
+            check(rest[0].startswith(f"Frasolino: livello raggiunto {ROLE['dialog']}"),
+                  f"the grade screen opens with {rest}")
+            check(rest[1] == button_said("PROSEGUI"), f"the grade screen's focus: {rest}")
+            self.standings[min(self.series_errors, 4)] += 1
+            expected = grade_said(self.series_errors, SERIES, self.standings, self.record)
+            check(re.fullmatch(expected, rest[2]), f"the grade screen says {rest[2]!r}, not /{expected}/")
+            self.record = self.record or "Tempo migliore" in rest[2]
             self.grade = rest[2]
             rest = self.press("PROSEGUI", "space", lambda u: self.settled(u[1:]))
             check(rest[0] == "Frasolino: esercizio.", f"back on the exercise screen Orca says {rest}")
             rest = rest[1:]
-        check(len(rest) == 2 and rest[0].endswith(" push button."),
+        check(len(rest) == 2 and is_button(rest[0]),
               f"answer {self.answers} at {button}: after the feedback Orca said {rest}, not a button and its text")
+        if not last:
+            self.answer_latencies.append(self.orca.latency(self.last_key_mark, "space", self.last_mark + 1))
         focused, news = rest
         if not right:
             group = group_of(button)
             check(focused == button_said(group[0]), f"after a wrong answer the focus is on {focused!r}")
-            check(news == question(group), f"after a wrong answer at {button} Orca says {news!r}")
+            check(news == f"{word_said(cells, position)} {question(group)}",
+                  f"after a wrong answer at {button} Orca says {news!r}")
             return focused
         group = group_after(button)
         confirmed = CONFIRMED.get(button, caption(button)).rstrip(".")
         if group:
             check(focused == button_said(group[0]), f"after {button} the focus is on {focused!r}")
-            check(news == f"{confirmed}. {question(group)}", f"after {button} Orca says {news!r}")
+            check(news == f"{confirmed}. {word_said(cells, position)} {question(group)}",
+                  f"after {button} Orca says {news!r}")
             return focused
         count = cells[0]["categoria"]
         if position < count:
-            word = plain(cells[position + 1]["parola"])
             check(focused == button_said("Com10"), f"the next word starts at {focused!r}")
-            check(news == f"{confirmed}. Parola da classificare: «{word}». {question(GROUPS['Com10'])}",
+            check(news == f"{confirmed}. {word_said(cells, position + 1)} {question(GROUPS['Com10'])}",
                   f"after the last step of word {position} Orca says {news!r}")
         else:
-            check(focused == "VIA push button.", f"at the sentence's end the focus is on {focused!r}")
+            check(focused == button_said("VIA"), f"at the sentence's end the focus is on {focused!r}")
             check(news == f"{confirmed}. {NOTICE_AT_END}", f"at the sentence's end Orca says {news!r}")
         return focused
 
@@ -242,14 +344,43 @@ class BlindPupil:
         self.focus("Command8", said_now)
         said = self.press("mostra errori", "space", lambda u: len(u) >= 3)
         rows = [f"{caption(f'Com{k}')} {n}" for k, n in sorted(self.wrong_rows.items())]
-        check(said == ["Frasolino: errori.", "CHIUDI FINESTRA push button.", "Errori: " + ", ".join(rows) + "."],
+        check(said == ["Frasolino: errori.", button_said("CHIUDI FINESTRA"), "Errori: " + ", ".join(rows) + "."],
               f"the error report opens with {said}")
+
+    def report_and_back(self, said_now, group, cells, position):
+        """Opens the error report in the middle of a word and closes it: the
+        focus comes back to the first button of the step, with the word."""
+        self.error_report(said_now)
+        said = self.press("CHIUDI FINESTRA", "space", lambda u: len(u) >= 3)
+        expected = ["Frasolino: esercizio.", button_said(group[0]), f"{word_said(cells, position)} {question(group)}"]
+        check(said == expected, f"closing the report Orca says {said}, not {expected}")
+        return said[1]
+
+    def end_by_fine(self, said_now):
+        """Ends the program from the keyboard: FINE asks first, and a second
+        Space ends it."""
+        self.focus("FINE", said_now)
+        self.press("FINE from the keyboard", "space", lambda u: any(plain(x).startswith(ASK_FINE) for x in u))
+        check(self.process.poll() is None, "one key on FINE ended the program")
+        mark = self.orca.mark()
+        self.key("space")
+        try:
+            self.process.wait(timeout=15)
+        except subprocess.TimeoutExpired:
+            raise Check(f"a second Space on FINE did not end the program; Orca said {self.orca.since(mark)}") \
+                from None
+        check(self.process.returncode == 0, f"the program ended with status {self.process.returncode} after FINE")
 
     def counters(self):
         """The counters read as what they count: as names, and on their line
         in Orca's flat review (the keypad's 9 moves to the next line)."""
         # A finished series stays on the counters until the next answer.
         expected = [f"risposte {(self.answers - 1) % SERIES + 1}", f"errori {self.series_errors}"]
+        said = self.press("F2, the counters", "F2", lambda u: any(plain(x).startswith("risposte") for x in u))
+        counted = next(x for x in said if x.startswith("risposte"))
+        # Said by the feedback label, which holds the focus until her next key.
+        check(re.fullmatch(rf"{expected[0]}, {expected[1]}, errori \d+ per cento, tempo \d+ secondi\. "
+                           rf"{ROLE['label']}\.", plain(counted)), f"F2 says {counted!r}")
         snap = a11y.snapshot(self.process.pid)
         names = {n.name for n in snap.nodes if n.role == "label"}
         for name in expected:
@@ -262,12 +393,20 @@ class BlindPupil:
         for name in expected:
             check(f" {name} " in f" {line} ", f"flat review reads the counters as {line!r}, without {name!r}")
         check(re.search(r"\berrori \d+ per cento\b", line), f"flat review reads the counters as {line!r}")
+        check("%" not in line and "n°" not in line and "_" not in line,
+              f"flat review reads a sign of the counters' line literally: {line!r}")
+
 
 def main():
+    global ROLE
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
     parser.add_argument("--artefacts", required=True)
+    parser.add_argument("--desktop", choices=sorted(ROLES), default="en",
+                        help="the desktop's language; on the Italian one the pupil lets the timer choose")
     args = parser.parse_args()
+    ROLE = ROLES[args.desktop]
+    ANSWER_BUTTONS.update(button_said(b) for group in GROUPS.values() for b in group)
     os.makedirs(args.artefacts, exist_ok=True)
     bank = json.loads(subprocess.run([os.path.join(args.build, "bin", "frasolino-bank"), "--json"],
                                      check=True, stdout=subprocess.PIPE, text=True).stdout)
@@ -280,16 +419,20 @@ def main():
             with XSession(["-screen", "0", "1280x800x24"]) as session:
                 session.processes.append(subprocess.Popen(["openbox"], env=session.env, stdout=subprocess.DEVNULL,
                                                           stderr=subprocess.DEVNULL))
-                orca = Orca(session, os.path.join(args.artefacts, "orca-debug.log"))
+                orca = Orca(session, os.path.join(args.artefacts, "orca-debug.log"), args.desktop)
                 orca.start()
                 process = session.start([os.path.join(prefix, "bin", "frasolino")],
                                         os.path.join(args.artefacts, "frasolino.log"))
                 pupil = BlindPupil(session, orca, process, bank)
-                pupil.start()
+                pupil.start(by_timer=args.desktop == "it")
                 cells = pupil.via()
                 said_now = pupil.sentence(cells)
                 pupil.counters()
-                pupil.error_report(said_now)
+                pupil.end_by_fine(said_now)
+                # The question is the last sentence of what a button says.
+                asked = [re.split(r"(?<=[.!»])\s+", x.rstrip())[-1] for x in orca.spoken if x.rstrip().endswith("?")]
+                clipped = [x for x in asked if ABBREVIATED.search(x)]
+                check(not clipped, f"questions said with abbreviations: {clipped}")
     finally:
         if pupil:
             with open(os.path.join(args.artefacts, "transcript.txt"), "w") as out:
@@ -297,6 +440,15 @@ def main():
                     out.write(f"[{what}]\n" + "".join(f"    {s}\n" for s in said))
             print(open(os.path.join(args.artefacts, "transcript.txt")).read())
     print(f"{pupil.answers} answers by keyboard, {time.monotonic() - started:.0f} s")
+    # Figures, not verdicts: how long the pupil waited, in Orca's own times.
+    if hasattr(pupil, "timer_after_instruction"):
+        print(f"the timer opened the exercise {pupil.timer_after_instruction:.1f} s after Orca began the instruction")
+    if pupil.via_latency is not None:
+        print(f"VIA -> sentence: {pupil.via_latency:.3f} s")
+    answered = sorted(x for x in pupil.answer_latencies if x is not None)
+    if answered:
+        print(f"answer key -> next question over {len(answered)} answers: min {answered[0]:.3f} s, "
+              f"median {answered[len(answered) // 2]:.3f} s, max {answered[-1]:.3f} s")
 
 
 if __name__ == "__main__":

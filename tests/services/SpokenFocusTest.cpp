@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The focus moves that carry speech, on a small window: a label parked on
-// keeps reading the text it had, a button given the focus says its text once.
+// reads what it shows, a button given the focus says its text once; a label
+// named after its caption says it in words.
 
 #include "services/SpokenFocus.h"
 #include "services/CaptionedName.h"
@@ -42,21 +43,26 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
 
-    // A screen reader that reaches the focus event after the feedback second
-    // still reads the feedback; once the focus leaves, the name is the text.
-    void parkedLabelKeepsItsTextWhileFocused()
+    // The parked label reads what it shows and nothing once it is cleared,
+    // also while another window is active and no focus-out reaches it.
+    void parkedLabelReadsOnlyWhatItShows()
     {
-        feedback->setText(QStringLiteral("bravo!"));
+        feedback->setText(QStringLiteral("Bravo !"));
         SpokenFocus::park(feedback);
         QCOMPARE(window->focusWidget(), feedback);
+        QCOMPARE(accessibleName(feedback), QStringLiteral("Bravo !"));
         feedback->setText(QString());
-        QCOMPARE(accessibleName(feedback), QStringLiteral("bravo!"));
-        button->setFocus();
         QCOMPARE(accessibleName(feedback), QString());
+        QWidget front; // an error report in front of the exercise
+        front.show();
+        front.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&front));
         feedback->setText(QStringLiteral("No riprova"));
         SpokenFocus::park(feedback);
         feedback->setText(QString());
-        QCOMPARE(accessibleName(feedback), QStringLiteral("No riprova"));
+        QCOMPARE(accessibleName(feedback), QString());
+        SpokenFocus::give(button, QStringLiteral("Nome?"));
+        QCOMPARE(accessibleName(feedback), QString());
     }
 
     // The text goes with the focus: back by Tab, the button says nothing old.
@@ -73,6 +79,29 @@ private slots:
         QCOMPARE(button->accessibleDescription(), QString());
     }
 
+    // Told news is said by the label, which holds the focus for the button
+    // until the next key; that key goes back to the button and acts on it.
+    void toldNewsIsHeldByTheLabelUntilTheNextKey()
+    {
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, window.get(), [&clicks] { ++clicks; });
+        button->setFocus();
+        SpokenFocus::tell(button, feedback, QStringLiteral("risposte 6, errori 2"));
+        QCOMPARE(window->focusWidget(), feedback);
+        QCOMPARE(accessibleName(feedback), QStringLiteral("risposte 6, errori 2"));
+        SpokenFocus::tell(feedback, feedback, QStringLiteral("risposte 6, errori 2"));
+        // The window system sends the release to whatever has the focus then.
+        QTest::keyPress(feedback, Qt::Key_Space);
+        QTest::keyRelease(window->focusWidget(), Qt::Key_Space);
+        QCOMPARE(window->focusWidget(), button);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(accessibleName(feedback), QString());
+        SpokenFocus::tell(button, feedback, QStringLiteral("Premi di nuovo FINE per uscire"));
+        QTest::keyClick(feedback, Qt::Key_Tab);
+        QCOMPARE(window->focusWidget(), other);
+        QCOMPARE(clicks, 1);
+    }
+
     // Hiding a button released first hands the focus to nobody.
     void releasedButtonHandsNoFocusOn()
     {
@@ -80,6 +109,24 @@ private slots:
         SpokenFocus::release(button);
         button->hide();
         QCOMPARE(QApplication::focusWidget(), nullptr);
+    }
+
+    // A captioned label says what its number counts, its signs in words,
+    // and follows the text; an empty pattern silences a bare sign.
+    void captionedNamesSayTheirSignsInWords()
+    {
+        auto *counter = new QLabel(QStringLiteral("_"), window.get());
+        auto *question = new QLabel(QStringLiteral("domanda n° 11"), window.get());
+        auto *percent = new QLabel(QStringLiteral("%"), window.get());
+        CaptionedName::nameAs(counter, QStringLiteral("risposte %1"));
+        CaptionedName::nameAs(question, QStringLiteral("%1"));
+        CaptionedName::nameAs(percent, QString());
+        QCOMPARE(accessibleName(counter), QStringLiteral("risposte 0"));
+        counter->setText(QStringLiteral("6"));
+        QCOMPARE(accessibleName(counter), QStringLiteral("risposte 6"));
+        QCOMPARE(accessibleName(question), QStringLiteral("domanda numero 11"));
+        QCOMPARE(accessibleName(percent), QString());
+        QCOMPARE(percent->text(), QStringLiteral("%"));
     }
 
     void cleanup() { window.reset(); }

@@ -27,9 +27,11 @@ struct StartFixture
     QPointer<FormB> exercise;
     QPointer<Iniziale> screen;
 
-    explicit StartFixture(qint16 initialModo = 0)
+    explicit StartFixture(
+        qint16 initialModo = 0, bool (*screenReader)() = [] { return false; })
     {
         state.modo = initialModo;
+        test.platform.assistiveTechnology = screenReader;
         screen = new Iniziale(state, test.platform, [this] {
             ++exercisesCreated;
             modoSeenByExercise = state.modo;
@@ -89,6 +91,7 @@ private slots:
     void modeButtonSetsModoBeforeExerciseLoads_data();
     void modeButtonSetsModoBeforeExerciseLoads();
     void keyboardChoosesModeWithTabAndEnter();
+    void screenReaderGetsTimeToHearTheScreen();
     void labelClicksDoNothing();
     void startScreenIsDestroyedAndLateEventsAreHarmless();
     void labelsFitTheirCaptionAndInstructionWraps();
@@ -201,6 +204,32 @@ void InizialeTest::keyboardChoosesModeWithTabAndEnter()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(f.exercisesCreated, 1);
     QCOMPARE(f.state.modo, 1);
+}
+
+// With a screen reader the first tick grants the time to say the screen, a
+// key gives the eight seconds again, and the exercise that the timer opens
+// names the mode the pupil did not choose.
+void InizialeTest::screenReaderGetsTimeToHearTheScreen()
+{
+    StartFixture f(0, [] { return true; });
+    f.showScreen();
+    auto *timer = f.screen->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QCOMPARE(timer->interval(), 8000);
+    f.fireTimer1();
+    QCOMPARE(f.exercisesCreated, 0);
+    QVERIFY(timer->isActive());
+    // About the seven seconds the screen reader takes to say the window, the
+    // button and the instruction, at its usual rate.
+    QVERIFY2(timer->interval() >= 7000 && timer->interval() <= 10000, qPrintable(QString::number(timer->interval())));
+    QTest::keyClick(f.screen->findChild<QWidget *>(QStringLiteral("Command1")), Qt::Key_Tab);
+    QCOMPARE(timer->interval(), 8000);
+    QVERIFY(timer->isActive());
+    f.fireTimer1();
+    QCOMPARE(f.exercisesCreated, 1);
+    const QWidget *via = f.exercise->focusWidget();
+    QCOMPARE(via->objectName(), QStringLiteral("VIA"));
+    QVERIFY2(via->accessibleDescription().startsWith(QStringLiteral("Analisi completa. Clicca sul tasto VIA")),
+             qPrintable(via->accessibleDescription()));
 }
 
 void InizialeTest::labelClicksDoNothing()

@@ -5,6 +5,7 @@
 
 #include "exercise/FormB.h"
 #include "fakes/TestPlatform.h"
+#include "services/SecondPress.h"
 #include "state/Modulo1.h"
 
 #include <QAbstractButton>
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -172,12 +175,14 @@ void Monkey::clickAt(QWindow *window, QPoint at, bool doubleClick, int afterMs)
         m_secondClick = std::make_pair(QPointer<QWindow>(window), at);
     const QPointer<QWindow> target(window);
     const QPointF global = window->mapToGlobal(at);
+    const bool byKey = std::exchange(m_byKey, false);
     m_timestamp += static_cast<ulong>(afterMs);
     qt_handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
                         static_cast<int>(m_timestamp));
     if (target)
         qt_handleMouseEvent(window, at, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
                             static_cast<int>(m_timestamp + 1));
+    m_byKey = byKey;
     inputReturned();
 }
 
@@ -231,9 +236,11 @@ void Monkey::pressKey()
             .arg(QKeySequence(key).toString(), window->objectName(),
                  window->focusWidget() ? window->focusWidget()->objectName() : QStringLiteral("none")));
     const QPointer<QWindow> target(window->windowHandle());
+    const bool byKey = std::exchange(m_byKey, true); // a key may come inside another action
     qt_handleKeyEvent(target, QEvent::KeyPress, key, {}, QString::fromLatin1(text));
     if (target)
         qt_handleKeyEvent(target, QEvent::KeyRelease, key, {}, QString::fromLatin1(text));
+    m_byKey = byKey;
     inputReturned();
 }
 
@@ -358,7 +365,13 @@ void Monkey::released(QAbstractButton *button)
                 counts[static_cast<std::size_t>(k)] = m_tally.errorivoce[static_cast<std::size_t>(k)].text();
             m_report = counts;
         } else if (name == QLatin1String("FINE")) {
-            ++m_expectedUscite;
+            // A click ends at once; a key asks first, and a second key in time ends.
+            if (!m_byKey || (m_fineAsked && m_clock.now - *m_fineAsked < SecondPress::withinSeconds)) {
+                ++m_expectedUscite;
+                m_fineAsked.reset();
+            } else {
+                m_fineAsked = m_clock.now;
+            }
         } else if (m_tally.group().contains(name) && m_tally.passo() != PupilTally::Passo::Via) {
             m_expectGrade = m_tally.answer(name);
         } else {

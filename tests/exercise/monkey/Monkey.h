@@ -101,6 +101,8 @@ private:
     bool m_expectGrade = false;
     bool m_expectView = false;
     int m_expectedUscite = 0;
+    bool m_byKey = false;                            // the action in progress is a key
+    std::optional<double> m_fineAsked;               // when a key on FINE asked for a second press
     std::optional<std::array<QString, 12>> m_report; // counts shown by the error report
     std::optional<std::pair<QPointer<QWindow>, QPoint>> m_secondClick;
     ulong m_timestamp = 1000;

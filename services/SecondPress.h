@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Frasolino developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QObject>
+
+#include <optional>
+
+class Clock;
+class QAbstractButton;
+
+// A button whose press cannot be undone (FINE loses the run's standings and
+// best time) is meant when it is clicked with the mouse, where the pupil
+// aimed at it; reached from the keyboard or pressed by a screen reader, it is
+// meant only when pressed a second time within a few seconds of the first.
+class SecondPress final : public QObject
+{
+public:
+    static constexpr double withinSeconds = 3.0;
+
+    SecondPress(QAbstractButton *button, const Clock &clock);
+
+    // Called from the button's click: whether it takes effect now. A first
+    // press that is not meant yet starts the few seconds.
+    bool meant();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    const Clock &m_clock;
+    bool m_byMouse = false;             // the click about to come is a mouse release
+    std::optional<double> m_firstPress; // clock reading of the press that asked
+};
