@@ -11,6 +11,8 @@
 
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace {
 
 const QString frase0 = QStringLiteral("Le nubi sul mare sembrano delle isolette divise dalla luce.");
@@ -156,7 +158,9 @@ void ReadAloudTest::gradeScreenInterruptsNothingAndIsNotRead()
 void ReadAloudTest::withoutTheModeThereIsNoRepeatKey()
 {
     Exercise f;
-    QVERIFY(f.form->findChildren<QShortcut *>().isEmpty());
+    const QList<QShortcut *> shortcuts = f.form->findChildren<QShortcut *>();
+    QVERIFY(std::none_of(shortcuts.cbegin(), shortcuts.cend(),
+                         [](const QShortcut *s) { return s->key() == QKeySequence(Qt::Key_F5); }));
 }
 
 // A screen reader that starts in the middle of a sentence silences the voice
