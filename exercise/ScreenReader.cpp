@@ -60,7 +60,7 @@ void markWordToClassify(QWidget *word, bool toClassify)
 
 void describeConfirmation(QLabel *summary, const ExerciseModel::News &news)
 {
-    describe(summary, news.topic + QStringLiteral(": ") + news.confirmed);
+    describe(summary, news.topic + QStringLiteral(": ") + news.confirmedSaid);
 }
 
 void announce(QLabel *label)
@@ -79,8 +79,8 @@ QString announcement(const ExerciseModel::News &news, const QString &word, const
     QStringList parti;
     if (const QString frase = readableSentence(news.sentence); !frase.isEmpty())
         parti << spokenSentence(QStringLiteral("Frase: ") + frase);
-    if (!news.confirmed.isEmpty())
-        parti << spokenSentence(news.confirmed);
+    if (!news.confirmedSaid.isEmpty())
+        parti << spokenSentence(news.confirmedSaid);
     parti << word << spokenSentence(asked);
     parti.removeAll(QString());
     return parti.join(QLatin1Char(' '));

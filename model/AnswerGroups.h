@@ -32,6 +32,8 @@ struct Answer
 {
     std::string_view caption;   // on the button
     std::string_view confirmed; // in the summary label once it is the right answer
+    std::string_view said = {}; // that, said in full words where the label abbreviates
+    constexpr std::string_view spoken() const { return said.empty() ? confirmed : said; }
 };
 
 struct AnswerGroup
@@ -66,10 +68,10 @@ inline constexpr std::array<AnswerGroup, 7> answerGroups{{
      .summary = 2, .topic = "Parte del discorso",
      .question = "Articolo, nome, aggettivo, pronome o verbo?"},
     {.step = Step::partOfSpeech, .name = "Com", .first = Categoria::Avverbio, .size = 4,
-     .answers = {{{"Avverbio  e locuzione avv.", "Avverbio  e locuzione avv."},
-                  {"Preposizione  e locuzione prep.", "Preposizione  e locuzione prep."},
-                  {"Congiunzione  e locuzione cong.", "Congiunzione  e locuzione cong."},
-                  {"Esclamazione  e locuzione escl.", "Esclamazione  e locuzione escl."}}},
+     .answers = {{{"Avverbio  e locuzione avv.", "Avverbio  e locuzione avv.", "Avverbio e locuzione avverbiale"},
+                  {"Preposizione  e locuzione prep.", "Preposizione  e locuzione prep.", "Preposizione e locuzione prepositiva"},
+                  {"Congiunzione  e locuzione cong.", "Congiunzione  e locuzione cong.", "Congiunzione e locuzione congiuntiva"},
+                  {"Esclamazione  e locuzione escl.", "Esclamazione  e locuzione escl.", "Esclamazione e locuzione esclamativa"}}},
      .summary = 2, .topic = "Parte del discorso",
      .question = "Avverbio, preposizione, congiunzione o esclamazione?"},
     {.step = Step::nounKind, .name = "art", .first = TipoNome::Comune, .size = 3,

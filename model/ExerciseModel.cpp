@@ -70,8 +70,9 @@ Outcome right(const char *feedback, const AnswerGroup &group, int code)
     o.feedback = QString::fromUtf8(feedback);
     o.answered = &group;
     o.summary = group.summary;
-    const std::string_view text = group.answer(code).confirmed;
-    o.news.confirmed = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const Answer &answer = group.answer(code);
+    o.news.confirmed = QString::fromUtf8(answer.confirmed.data(), static_cast<qsizetype>(answer.confirmed.size()));
+    o.news.confirmedSaid = QString::fromUtf8(answer.spoken().data(), static_cast<qsizetype>(answer.spoken().size()));
     o.news.topic = QString::fromUtf8(group.topic.data(), static_cast<qsizetype>(group.topic.size()));
     return o;
 }

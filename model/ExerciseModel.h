@@ -38,11 +38,12 @@ enum class WordEnd
 // group's.
 struct News
 {
-    QStringList sentence; // a new sentence: the 22 word labels' texts; empty: none
-    int word = 0;         // the position, 1 to 22, of the word newly marked red; 0: none
-    QString wordText;     // that word as its label shows it, blanks trimmed
-    QString confirmed;    // the answer just confirmed, as its summary label shows it; empty: none
-    QString topic;        // the question it answered ("Genere")
+    QStringList sentence;  // a new sentence: the 22 word labels' texts; empty: none
+    int word = 0;          // the position, 1 to 22, of the word newly marked red; 0: none
+    QString wordText;      // that word as its label shows it, blanks trimmed
+    QString confirmed;     // the answer just confirmed, as its summary label shows it; empty: none
+    QString confirmedSaid; // the same in full words, as a voice says it
+    QString topic;         // the question it answered ("Genere")
 };
 
 struct Outcome

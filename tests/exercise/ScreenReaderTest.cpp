@@ -145,6 +145,11 @@ private slots:
         QVERIFY2(said.endsWith(QStringLiteral("». Avverbio, preposizione, congiunzione o esclamazione?")),
                  qPrintable(said));
         QCOMPARE(ex.button(QStringLiteral("Com6"))->text(), QStringLiteral("Avverbio  e locuzione avv."));
+        // The confirmed answer too is said in full words.
+        press(ex, QStringLiteral("Com6"));
+        const QString confirmed = focused(ex)->accessibleDescription();
+        QVERIFY2(confirmed.contains(QStringLiteral("Avverbio e locuzione avverbiale.")), qPrintable(confirmed));
+        QVERIFY2(!confirmed.contains(QStringLiteral("avv.")), qPrintable(confirmed));
     }
 
     // Arriving at an answer button by Tab, with no news, it says the word
