@@ -3,7 +3,7 @@
 
 #include "PaintTimingApplication.h"
 
-#include "Report.h"
+#include "CpuMeter.h"
 
 #include <QEvent>
 
@@ -11,8 +11,8 @@ bool PaintTimingApplication::notify(QObject *receiver, QEvent *event)
 {
     if (event->type() != QEvent::Paint)
         return QApplication::notify(receiver, event);
-    const std::int64_t start = monotonicNs();
+    const double start = threadCpuUs();
     const bool handled = QApplication::notify(receiver, event);
-    m_paintNs += monotonicNs() - start;
+    m_paintCpuUs += threadCpuUs() - start;
     return handled;
 }
