@@ -277,6 +277,15 @@ void CaptionLabel::showEvent(QShowEvent *event)
     fitToCaption();
 }
 
+// A caption takes the focus only to be spoken (SpokenFocus::park, at every
+// answer's feedback). QLabel would build a text document for selecting its
+// text by keyboard at each focus, which the caption's next text throws away
+// again; a caption offers no selection.
+void CaptionLabel::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
+}
+
 // URW Bookman, our Bookman Old Style, has a light and a demibold face only, so
 // the heavy credit lines of the start screen would look just like its
 // semibold title. A caption sized to its text whose font resolves lighter than

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextDocument>
 
 #include <array>
 #include <utility>
@@ -215,6 +216,22 @@ private slots:
         QCOMPARE(std::pair(shown->moves, shown->resizes), std::pair(1, 1));
         hidden->show();
         QCOMPARE(hidden->geometry(), QRect(QPoint(50, 200), hidden->sizeHint()));
+    }
+
+    // A caption takes the focus only to be spoken: it builds no text
+    // document for a keyboard selection, which each new caption would throw
+    // away again.
+    void focusedCaptionBuildsNoTextDocument()
+    {
+        QWidget window;
+        auto *feedback = new CaptionLabel(LabelFit::Caption, &window);
+        feedback->setText(QStringLiteral("bravo!"));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        feedback->setFocus();
+        QCOMPARE(QApplication::focusWidget(), feedback);
+        QVERIFY(feedback->findChildren<QTextDocument *>().isEmpty());
     }
 
     // The frame's line runs behind a caption it holds, and along the edge
