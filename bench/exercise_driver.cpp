@@ -156,8 +156,9 @@ void reportControls(const Ridimschermo &r)
 // between a whole mouse click, in which the button also repaints itself
 // pressed and released, and QAbstractButton::click(), which starts the
 // screen's handler alone. Each is timed over its whole road; the window
-// thread's CPU is given without the paint events that the road's event loop
-// delivers on the way, which are counted on their own.
+// thread's CPU is given without the repaints of the window on the way (the
+// road's event loop delivers them, and the button repaints itself pressed),
+// which are counted on their own.
 void timeAnswers(FormB &screen, Modulo1 &state, int answers, const PaintTimingApplication &app)
 {
     const ScriptedPupil pupil(screen, state);

@@ -389,7 +389,7 @@ def print_details(m):
                        ("mouse", "a whole mouse click (the button repaints itself pressed and released)")):
         print(f"    by {what}: median {ms(kind + '.us'):.3f} ms, p90 {ms(kind + '.us', 0.9):.3f} ms; "
               f"window thread's CPU {ms(kind + '-cpu.us'):.3f} ms, p90 {ms(kind + '-cpu.us', 0.9):.3f} ms, "
-              f"besides paint events on the way {ms(kind + '-painting.us'):.3f} ms; with the repaint that follows "
+              f"besides the window's repaints on the way {ms(kind + '-painting.us'):.3f} ms; with the repaint that follows "
               f"{ms(kind + '-then-painted.us'):.3f} ms")
     print("  (the baseline's click is on one of its buttons, whose handler writes one caption)")
     print(f"  one synchronous repaint of the whole window, back to back: median {ms('repaint.us'):.3f} ms")

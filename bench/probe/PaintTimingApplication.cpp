@@ -9,10 +9,13 @@
 
 bool PaintTimingApplication::notify(QObject *receiver, QEvent *event)
 {
-    if (event->type() != QEvent::Paint)
+    const bool paint = event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest;
+    if (!paint || m_painting)
         return QApplication::notify(receiver, event);
+    m_painting = true;
     const double start = threadCpuUs();
     const bool handled = QApplication::notify(receiver, event);
     m_paintCpuUs += threadCpuUs() - start;
+    m_painting = false;
     return handled;
 }

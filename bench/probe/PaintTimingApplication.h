@@ -6,9 +6,10 @@
 #include <QApplication>
 
 // The application object of a driver, which also adds up the window thread's
-// CPU spent delivering paint events. A widget's children are painted after
-// its own paint event has returned, not inside it, so the sum counts no time
-// twice.
+// CPU spent painting: each repaint of a window (its update request: the
+// background, the paint events of its widgets, the flush to the backing
+// store) and any paint event sent outside one. A paint inside another is
+// counted once, with the outer one.
 class PaintTimingApplication : public QApplication
 {
 public:
@@ -19,4 +20,5 @@ public:
 
 private:
     double m_paintCpuUs = 0;
+    bool m_painting = false;
 };
