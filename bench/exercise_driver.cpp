@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Drives the real exercise screen on a real X server for the bench:
-//   --mode layout  fake platform (no wait, recorded cues): time of each answer
-//                  handler and of re-placing every registered control;
+//   --mode layout  fake platform (feedback wait 0, recorded cues): time of
+//                  each answer's whole road in the window thread, from the
+//                  press to outcomeShown(), and of re-placing every
+//                  registered control;
 //   --mode idle    real platform: CPU over --idle-ms after a press of VIA,
 //                  with the clock ticking;
 //   --mode bare-clicks  the baseline's bare window with --labels and
@@ -17,12 +19,14 @@
 //   --mode cue     real platform: --trials right answers, each with the real
 //                  feedback wait and real sound, spaced --gap-ms apart so that
 //                  every cue starts in silence; reports the click times, the
-//                  CPU of the first ten waits (click to the handler's return)
-//                  and of the first ten whole answers (click to the end of
-//                  the cue's tail, all threads), then --wrong-trials wrong
-//                  answers measured the same way;
+//                  CPU of the first ten roads (click to outcomeShown(), the
+//                  feedback second included) and of the first ten whole
+//                  answers (click to the end of the cue's tail, all
+//                  threads), then --wrong-trials wrong answers measured the
+//                  same way;
 //   --mode soak    real platform and sound with a --wait-ms feedback wait:
-//                  --answers right answers, the resident memory after 100
+//                  --answers right answers, each pressed once the road of
+//                  the one before has ended, the resident memory after 100
 //                  and after all of them.
 // Figures go to standard output as "@name values" lines.
 
@@ -109,6 +113,30 @@ void press(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Lets the answer just pressed go the whole of its road in a plain event
+// loop: its feedback second and the rest of its outcome, up to
+// outcomeShown(). The screen drops a press made meanwhile, so the next one
+// waits for this. A press that started no road (VIA's is shown at once)
+// returns at once. One loop serves every answer, so that making it costs
+// nothing inside the timed road.
+class RoadEnd
+{
+public:
+    explicit RoadEnd(FormB &screen) : m_screen(screen)
+    {
+        QObject::connect(&screen, &FormB::outcomeShown, &m_loop, &QEventLoop::quit);
+    }
+    void wait()
+    {
+        if (m_screen.answering())
+            m_loop.exec();
+    }
+
+private:
+    FormB &m_screen;
+    QEventLoop m_loop;
+};
+
 void reportControls(const Ridimschermo &r)
 {
     int buttons = 0;
@@ -126,11 +154,15 @@ void reportControls(const Ridimschermo &r)
 // that the grade screen (which waits for the pupil) never opens, and the bank
 // is refilled when all sentences have been presented. Answers alternate
 // between a whole mouse click, in which the button also repaints itself
-// pressed and released, and QAbstractButton::click(), which runs the
-// screen's handler alone.
+// pressed and released, and QAbstractButton::click(), which starts the
+// screen's handler alone. Each is timed over its whole road; the window
+// thread's CPU is given without the repaints of the window on the way (the
+// road's event loop delivers them, and the button repaints itself pressed),
+// which are counted on their own.
 void timeAnswers(FormB &screen, Modulo1 &state, int answers, const PaintTimingApplication &app)
 {
     const ScriptedPupil pupil(screen, state);
+    RoadEnd road(screen);
     for (int done = 0; done < answers;) {
         QAbstractButton *button = pupil.next();
         if (!button)
@@ -146,16 +178,20 @@ void timeAnswers(FormB &screen, Modulo1 &state, int answers, const PaintTimingAp
         state.risposte = 0;
         const bool byMouse = done % 2 == 0;
         const QString kind = byMouse ? QStringLiteral("mouse") : QStringLiteral("handler");
-        const std::int64_t painted = app.paintNs();
+        const double paintCpu = app.paintCpuUs();
         const double cpu = threadCpuUs();
         const std::int64_t start = monotonicNs();
         if (byMouse)
             press(button);
         else
             button->click();
-        report(kind + QStringLiteral(".us"), elapsedUs(start));
-        report(kind + QStringLiteral("-cpu.us"), threadCpuUs() - cpu);
-        report(kind + QStringLiteral("-painting.us"), double(app.paintNs() - painted) / 1000.0);
+        road.wait();
+        const double roadUs = elapsedUs(start);
+        const double roadCpuUs = threadCpuUs() - cpu;
+        const double paintingCpuUs = app.paintCpuUs() - paintCpu;
+        report(kind + QStringLiteral(".us"), roadUs);
+        report(kind + QStringLiteral("-cpu.us"), roadCpuUs - paintingCpuUs);
+        report(kind + QStringLiteral("-painting.us"), paintingCpuUs);
         QCoreApplication::processEvents();
         report(kind + QStringLiteral("-then-painted.us"), elapsedUs(start));
         ++done;
@@ -311,6 +347,7 @@ int main(int argc, char *argv[])
     FormB screen(state, real.platform);
     showFilling(screen);
     const ScriptedPupil pupil(screen, state);
+    RoadEnd road(screen);
     const int gapMs = parser.value(QStringLiteral("gap-ms")).toInt();
     runFor(gapMs);
 
@@ -325,8 +362,8 @@ int main(int argc, char *argv[])
     }
 
     if (mode == QLatin1String("cue")) {
-        // The CPU of the first ten feedback waits, from each click to the
-        // return of its handler.
+        // The CPU of the first ten roads, from each click to the end of its
+        // feedback second and of what follows it.
         constexpr int waitsMeasured = 10;
         const int trials = parser.value(QStringLiteral("trials")).toInt();
         CpuIntervals waits;
@@ -341,6 +378,7 @@ int main(int argc, char *argv[])
             const CpuReading before = readCpu();
             report(QStringLiteral("click"), QString::number(monotonicNs()) + QLatin1Char(' ') + button->objectName());
             press(button);
+            road.wait();
             if (trial < waitsMeasured)
                 waits.add(before, readCpu());
             runFor(gapMs);
@@ -389,7 +427,7 @@ int main(int argc, char *argv[])
             // Held below twenty: the grade screen would wait for the pupil.
             state.risposte = 0;
             press(button);
-            QCoreApplication::processEvents();
+            road.wait();
             ++done;
             if (done == 100 || done == total)
                 report(QStringLiteral("rss-after"), QStringLiteral("%1 %2").arg(done).arg(residentKiB()));

@@ -346,7 +346,7 @@ def goal_rows(m, args):
             None, None, "<= 5 ms", 5.0, spread=spread(m.cue["latency"])),
         Row(f"\"conga\" after the first frame (median of {len(m.conga)})", median(m.conga), "ms", None, None,
             "<= 300 ms", 300.0, spread=spread(m.conga)),
-        Row(f"answer handler, wait 0, CPU (median of {len(answers)})", median(answers) / 1000, "ms",
+        Row(f"answer handler, whole road, wait 0, CPU (median of {len(answers)})", median(answers) / 1000, "ms",
             None, None, "<= 0.5 ms CPU", 0.5, spread=spread([a / 1000 for a in answers])),
         Row(f"relayout, maximized (median of {len(relayouts)})", median(relayouts) / 1000, "ms",
             median(floor_relayouts) / 1000, relayout_ratio, "<= 1x floor", 1.0, relayout_ratio,
@@ -381,13 +381,15 @@ def print_details(m):
     print(f"  resident memory on the real platform (feedback wait 50 ms, no grade screen): {soak}")
     print(f"  whole right answers by thread: {threads_text(cue['figures'], 'answers')}, "
           f"{cue['figures'].number('answers.wall'):.2f} s in all (click to the end of the cue's tail)")
-    print(f"  feedback waits by thread: {threads_text(cue['figures'], 'waits')} "
-          f"(the cue plays meanwhile), {cue['figures'].number('waits.wall'):.2f} s in all")
+    print(f"  roads of the answers (click to outcomeShown, the feedback second included) by thread: "
+          f"{threads_text(cue['figures'], 'waits')} (the cue plays meanwhile), "
+          f"{cue['figures'].number('waits.wall'):.2f} s in all")
+    print("  answer's road with the wait 0, press to outcomeShown in the window thread:")
     for kind, what in (("handler", "the handler alone (button.click())"),
                        ("mouse", "a whole mouse click (the button repaints itself pressed and released)")):
-        print(f"  answer by {what}: median {ms(kind + '.us'):.3f} ms, p90 {ms(kind + '.us', 0.9):.3f} ms; "
-              f"window thread's CPU {ms(kind + '-cpu.us'):.3f} ms, of which paint events "
-              f"{ms(kind + '-painting.us'):.3f} ms; with the repaint that follows "
+        print(f"    by {what}: median {ms(kind + '.us'):.3f} ms, p90 {ms(kind + '.us', 0.9):.3f} ms; "
+              f"window thread's CPU {ms(kind + '-cpu.us'):.3f} ms, p90 {ms(kind + '-cpu.us', 0.9):.3f} ms, "
+              f"besides the window's repaints on the way {ms(kind + '-painting.us'):.3f} ms; with the repaint that follows "
               f"{ms(kind + '-then-painted.us'):.3f} ms")
     print("  (the baseline's click is on one of its buttons, whose handler writes one caption)")
     print(f"  one synchronous repaint of the whole window, back to back: median {ms('repaint.us'):.3f} ms")

@@ -51,6 +51,31 @@ public:
         m_fitting = false;
     }
 
+    // Holds the fitting of a container's labels while one of them takes a
+    // new font that it fits itself to at once.
+    class Held
+    {
+    public:
+        explicit Held(QWidget *container)
+            : m_layout(container ? dynamic_cast<CaptionFitting *>(container->layout()) : nullptr),
+              m_was(m_layout && m_layout->m_fitting)
+        {
+            if (m_layout)
+                m_layout->m_fitting = true;
+        }
+        ~Held()
+        {
+            if (m_layout)
+                m_layout->m_fitting = m_was;
+        }
+        Held(const Held &) = delete;
+        Held &operator=(const Held &) = delete;
+
+    private:
+        CaptionFitting *m_layout;
+        bool m_was;
+    };
+
     void addItem(QLayoutItem *item) override { delete item; }
     QLayoutItem *itemAt(int) const override { return nullptr; }
     QLayoutItem *takeAt(int) override { return nullptr; }
@@ -159,14 +184,33 @@ bool CaptionLabel::captionChanged() const
     return text() != m_fittedText || font() != m_fittedFont || alignment() != m_fittedAlignment;
 }
 
+void CaptionLabel::place(const QRect &box, const QFont &font)
+{
+    if (isHidden()) {
+        setGeometry(box);
+        setFont(font);
+        return;
+    }
+    {
+        const CaptionFitting::Held held(parentWidget());
+        setFont(font);
+    }
+    fitTo(box);
+}
+
 void CaptionLabel::fitToCaption()
+{
+    fitTo(box());
+}
+
+void CaptionLabel::fitTo(const QRect &box)
 {
     m_fitPending = false;
     m_fittedText = text();
     m_fittedFont = font();
     m_fittedAlignment = alignment();
     const QRect current = geometry();
-    m_box = box();
+    m_box = box;
     QRect wanted = fitted(m_box);
     m_drawnFont = font();
     const auto *frame = qobject_cast<const CaptionFrame *>(parentWidget());
@@ -231,6 +275,15 @@ void CaptionLabel::showEvent(QShowEvent *event)
 {
     QLabel::showEvent(event);
     fitToCaption();
+}
+
+// A caption takes the focus only to be spoken (SpokenFocus::park, at every
+// answer's feedback). QLabel would build a text document for selecting its
+// text by keyboard at each focus, which the caption's next text throws away
+// again; a caption offers no selection.
+void CaptionLabel::focusInEvent(QFocusEvent *event)
+{
+    QFrame::focusInEvent(event);
 }
 
 // URW Bookman, our Bookman Old Style, has a light and a demibold face only, so

@@ -36,6 +36,10 @@ public:
     CaptionLabel(LabelFit fit, QWidget *parent);
 
     LabelFit fit() const { return m_fit; }
+    // A new box and font together, as the screen-scaling service gives them
+    // in a relayout: the label is measured once, in the new font, and placed
+    // once. A hidden label takes the box as it is, to be fitted when shown.
+    void place(const QRect &box, const QFont &font);
     // The box this label was given from outside, which its fitted geometry
     // grows from or is moved within.
     QRect box() const;
@@ -46,6 +50,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -56,6 +61,7 @@ private:
 
     bool captionChanged() const;
     void fitToCaption();
+    void fitTo(const QRect &box);
     void fitLater();
     QRect fitted(const QRect &box);
     QSize wrappedSize(int width);

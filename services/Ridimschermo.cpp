@@ -147,12 +147,18 @@ void Ridimschermo::placeControls(double fx, double fy)
             continue;
         const ScaledPlacement placed =
             scalePlacement({sinistra[i], sopra[i], larghezza[i], altezza[i], dimcarattere[i]}, fx, fy);
-        c->setGeometry(placed.geometry);
-        if (placed.points > 0) {
-            QFont font = c->font();
+        QFont font = c->font();
+        if (placed.points > 0)
             font.setPointSizeF(placed.points);
-            c->setFont(font);
+        // A caption label measures its caption for a new box or font: given
+        // both at once, it does so once.
+        if (auto *label = qobject_cast<CaptionLabel *>(c)) {
+            label->place(placed.geometry, font);
+            continue;
         }
+        c->setGeometry(placed.geometry);
+        if (placed.points > 0)
+            c->setFont(font);
     }
 }
 

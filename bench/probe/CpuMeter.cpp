@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -46,12 +47,13 @@ CpuReading readCpu()
     return reading;
 }
 
+// The scheduler's own count, to the nanosecond: getrusage's split into user
+// and system time is rescaled at each call and can step back a little.
 double threadCpuUs()
 {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e6 + double(now.tv_nsec) / 1e3;
 }
 
 void CpuIntervals::add(const CpuReading &before, const CpuReading &after)

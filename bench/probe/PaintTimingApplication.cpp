@@ -3,16 +3,19 @@
 
 #include "PaintTimingApplication.h"
 
-#include "Report.h"
+#include "CpuMeter.h"
 
 #include <QEvent>
 
 bool PaintTimingApplication::notify(QObject *receiver, QEvent *event)
 {
-    if (event->type() != QEvent::Paint)
+    const bool paint = event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest;
+    if (!paint || m_painting)
         return QApplication::notify(receiver, event);
-    const std::int64_t start = monotonicNs();
+    m_painting = true;
+    const double start = threadCpuUs();
     const bool handled = QApplication::notify(receiver, event);
-    m_paintNs += monotonicNs() - start;
+    m_paintCpuUs += threadCpuUs() - start;
+    m_painting = false;
     return handled;
 }

@@ -5,19 +5,20 @@
 
 #include <QApplication>
 
-#include <cstdint>
-
-// The application object of a driver, which also adds up the time spent
-// delivering paint events. A widget's children are painted after its own
-// paint event has returned, not inside it, so the sum counts no time twice.
+// The application object of a driver, which also adds up the window thread's
+// CPU spent painting: each repaint of a window (its update request: the
+// background, the paint events of its widgets, the flush to the backing
+// store) and any paint event sent outside one. A paint inside another is
+// counted once, with the outer one.
 class PaintTimingApplication : public QApplication
 {
 public:
     using QApplication::QApplication;
     bool notify(QObject *receiver, QEvent *event) override;
 
-    std::int64_t paintNs() const { return m_paintNs; }
+    double paintCpuUs() const { return m_paintCpuUs; }
 
 private:
-    std::int64_t m_paintNs = 0;
+    double m_paintCpuUs = 0;
+    bool m_painting = false;
 };

@@ -13,8 +13,10 @@
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTextDocument>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -43,6 +45,27 @@ public:
     {
         ++measures;
         return CaptionLabel::sizeHint();
+    }
+};
+
+// A caption label that counts the geometry changes it is given.
+class MovedLabel : public CaptionLabel
+{
+public:
+    using CaptionLabel::CaptionLabel;
+    int moves = 0;
+    int resizes = 0;
+
+protected:
+    void moveEvent(QMoveEvent *event) override
+    {
+        ++moves;
+        CaptionLabel::moveEvent(event);
+    }
+    void resizeEvent(QResizeEvent *event) override
+    {
+        ++resizes;
+        CaptionLabel::resizeEvent(event);
     }
 };
 
@@ -163,6 +186,52 @@ private slots:
         label->setGeometry(50, 60, 5, 22);
         QApplication::processEvents();
         QCOMPARE(label->geometry(), QRect(QPoint(50, 60), label->sizeHint()));
+    }
+
+    // A relayout gives a label its box and font together: it is placed once,
+    // fitted in the new font before anything runs or paints, and not moved
+    // again afterwards. A hidden one keeps the box until it is shown.
+    void relayoutPlacesALabelOnceInItsNewFont()
+    {
+        QWidget window;
+        window.resize(600, 300);
+        auto *shown = new MovedLabel(LabelFit::Caption, &window);
+        auto *hidden = new MovedLabel(LabelFit::Caption, &window);
+        shown->setText(QStringLiteral("parola"));
+        hidden->setText(QStringLiteral("nascosta"));
+        hidden->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        shown->moves = shown->resizes = 0;
+        QFont larger = shown->font();
+        larger.setPointSizeF(30);
+        shown->place(QRect(50, 60, 5, 22), larger);
+        hidden->place(QRect(50, 200, 5, 22), larger);
+        QCOMPARE(shown->font(), larger);
+        QCOMPARE(shown->geometry(), QRect(QPoint(50, 60), shown->sizeHint()));
+        QCOMPARE(std::pair(shown->moves, shown->resizes), std::pair(1, 1));
+        QCOMPARE(hidden->geometry(), QRect(50, 200, 5, 22));
+        QApplication::processEvents();
+        QCOMPARE(shown->geometry(), QRect(QPoint(50, 60), shown->sizeHint()));
+        QCOMPARE(std::pair(shown->moves, shown->resizes), std::pair(1, 1));
+        hidden->show();
+        QCOMPARE(hidden->geometry(), QRect(QPoint(50, 200), hidden->sizeHint()));
+    }
+
+    // A caption takes the focus only to be spoken: it builds no text
+    // document for a keyboard selection, which each new caption would throw
+    // away again.
+    void focusedCaptionBuildsNoTextDocument()
+    {
+        QWidget window;
+        auto *feedback = new CaptionLabel(LabelFit::Caption, &window);
+        feedback->setText(QStringLiteral("bravo!"));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        feedback->setFocus();
+        QCOMPARE(QApplication::focusWidget(), feedback);
+        QVERIFY(feedback->findChildren<QTextDocument *>().isEmpty());
     }
 
     // The frame's line runs behind a caption it holds, and along the edge
