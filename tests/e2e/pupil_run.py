@@ -214,7 +214,7 @@ class PupilRun:
                               f"button {name}")
         check(self.caption(snap, "AVVISO") == "Clicca sul tasto VIA per partire",
               f"the notice reads {self.caption(snap, 'AVVISO')!r}")
-        check(self.counters(snap) == ("risposte _", "errori _", "errori _ per cento"),
+        check(self.counters(snap) == ("risposte 0", "errori 0", "errori 0 per cento"),
               f"counters before any answer: {self.counters(snap)}")
         check(self.caption(snap, "Lbclock") == "0", "the clock runs before the first press of VIA")
         check(self.background() == EXERCISE_GREEN, f"exercise background is #{self.background()}")

@@ -46,7 +46,10 @@ GROUPS = {
 # What the summary label confirms after a right answer at each button.
 CONFIRMED = {"Com10": "Parte variabile", "Com11": "Parte invariabile", "art1": "Comune", "art2": "Proprio",
              "art3": "Collettivo", "Masfem1": "Inanimato (cosa)", "Masfem2": "Animato (persona)",
-             "Singplu1": "Maschile", "Singplu2": "Femminile", "xy1": "Singolare", "xy2": "Plurale"}
+             "Singplu1": "Maschile", "Singplu2": "Femminile", "xy1": "Singolare", "xy2": "Plurale",
+             # The invariable parts in full words, where their captions abbreviate.
+             "Com6": "Avverbio e locuzione avverbiale", "Com7": "Preposizione e locuzione prepositiva",
+             "Com8": "Congiunzione e locuzione congiuntiva", "Com9": "Esclamazione e locuzione esclamativa"}
 NOTICE_AT_END = "Bene, hai completato questa frase; ora premi il VIA per proseguire."
 ASK_FINE = "Premi di nuovo FINE per uscire"
 # The result text of each grade, by the wrong answers of the series (4 or more: the last).

@@ -241,6 +241,13 @@ class WaylandRun:
         wait_for("the error report to close", lambda: not self.windows(self.snap(), REPORT_NAME), 10)
 
     def finish(self):
+        # A press that is not a mouse click asks first, so that no pupil quits
+        # by accident; a second press ends the program.
+        snap = self.snap()
+        a11y.press(self.button(snap, "FINE", self.main_window(snap)))
+        wait_for("FINE to ask for a second press",
+                 lambda: self.snap().find("label", "Premi di nuovo FINE per uscire"), 10)
+        check(self.process.poll() is None, "a single press of FINE through the accessibility bus ended the program")
         snap = self.snap()
         a11y.press(self.button(snap, "FINE", self.main_window(snap)))
         try:
