@@ -41,6 +41,7 @@ struct WindowsCuePlayer::Worker
     // When the cue started last has sounded to its end, and who waits for that.
     Clock::time_point quietAt;
     std::function<void()> onQuiet;
+    CueTrace *trace = nullptr;
     bool stopping = false;
 
     void run()
@@ -50,11 +51,17 @@ struct WindowsCuePlayer::Worker
             if (pending) {
                 const std::wstring path = std::move(*pending);
                 pending.reset();
+                CueTrace *const told = trace;
                 lock.unlock();
                 const std::optional<std::chrono::milliseconds> length = cueLength(path);
                 // Without SND_NOSTOP the new sound stops the one playing; a
                 // cue that cannot play is silent, and quiet at once.
+                const Clock::time_point asked = Clock::now();
+                if (told)
+                    told->stopping(asked);
                 const bool started = PlaySoundW(path.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+                if (started && told)
+                    told->starting(QString::fromStdWString(path), asked);
                 lock.lock();
                 quietAt = Clock::now() + (started && length ? *length + soundPathDelay : Clock::duration::zero());
             } else if (onQuiet && Clock::now() >= quietAt) {
@@ -69,6 +76,8 @@ struct WindowsCuePlayer::Worker
                 wake.wait(lock);
             }
         }
+        if (trace)
+            trace->closed(Clock::now());
     }
 };
 
@@ -105,6 +114,13 @@ void WindowsCuePlayer::whenQuiet(std::function<void()> done)
         m_worker->onQuiet = std::move(done);
     }
     m_worker->wake.notify_one();
+}
+
+bool WindowsCuePlayer::trace(CueTrace *trace)
+{
+    std::lock_guard lock(m_worker->mutex);
+    m_worker->trace = trace;
+    return true;
 }
 
 std::unique_ptr<CuePlayer> makeSystemCuePlayer()

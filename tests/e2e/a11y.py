@@ -69,7 +69,10 @@ def press(node):
 
 def snapshot(pid):
     """All showing top-level windows of the process and their controls, or
-    None while the program is not on the accessibility bus yet."""
+    None while the program is not on the accessibility bus yet. A read that
+    finds no showing window is None too: a running program always shows one,
+    and under load the bus can answer a window list with nothing before it
+    catches up, which says nothing about the program."""
     app = _application(pid)
     if app is None:
         return None
@@ -100,7 +103,7 @@ def snapshot(pid):
                     stack.append((child, node.window))
     except gi.repository.GLib.Error:
         return None  # a window went away while it was read
-    return Snapshot(windows, nodes)
+    return Snapshot(windows, nodes) if windows else None
 
 
 class Snapshot:

@@ -91,7 +91,7 @@ class PupilRun:
     # What is on the display.
 
     def snap(self):
-        return wait_for("the program on the accessibility bus", lambda: a11y.snapshot(self.process.pid), 20)
+        return wait_for("the program's windows on the accessibility bus", lambda: a11y.snapshot(self.process.pid), 20)
 
     def shot(self, name):
         self.shots += 1

@@ -16,7 +16,9 @@ import signal
 import subprocess
 import time
 
-START_TIMEOUT_S = 10
+# Long enough for a start on a starved CPU; a start that fails it is tried
+# once more.
+START_TIMEOUT_S = 20
 
 
 def _clean_environment():
@@ -83,22 +85,49 @@ class _Server:
         log = open(os.path.join(self.work, os.path.basename(command[0]) + ".log"), "a")
         process = subprocess.Popen(command, env=env or self.server_env, stdout=log, stderr=subprocess.STDOUT,
                                    stdin=subprocess.DEVNULL)
+        # Where this start's own output begins in a log that restarts share.
+        process.log, process.log_from = log.name, log.tell()
         log.close()
         return process
+
+    @staticmethod
+    def _output(process):
+        with open(process.log, errors="replace") as f:
+            f.seek(process.log_from)
+            return f.read().strip() or "(nothing)"
 
     def pactl(self, *args):
         return subprocess.run(["pactl", *args], env=self.env, capture_output=True, text=True)
 
     def _wait_until_answering(self, process):
-        deadline = time.monotonic() + START_TIMEOUT_S
-        while time.monotonic() < deadline:
+        """None once the server answers on its socket, else why it did not."""
+        started = time.monotonic()
+        while time.monotonic() < started + START_TIMEOUT_S:
             if process.poll() is not None:
-                break
+                return (f"it exited with status {process.returncode} after {time.monotonic() - started:.1f} s, "
+                        f"saying: {self._output(process)}")
             if os.path.exists(self.socket()) and self.pactl("info").returncode == 0:
-                return
+                return None
             time.sleep(0.05)
+        return (f"it did not answer on {self.socket()} within {START_TIMEOUT_S} s "
+                f"(pactl info: {' '.join(self.pactl('info').stderr.split()) or 'no answer'}); it said: {self._output(process)}")
+
+    def _answering(self, process, start_again):
+        """Waits for the server to answer. A start can fail for a passing
+        reason (it was starved of the CPU for the whole bound, or stumbled on
+        what the killed one left behind): one second try is made, and told."""
+        why = self._wait_until_answering(process)
+        if why is None:
+            return
+        print(f"      the private {self.name} server did not start ({why}); trying once more", flush=True)
+        _stop(process)
+        again = start_again()
+        second = self._wait_until_answering(again)
+        if second is None:
+            print(f"      the private {self.name} server started on the second try", flush=True)
+            return
         self.stop()
-        raise RuntimeError(f"the private {self.name} server did not start")
+        raise RuntimeError(f"the private {self.name} server did not start twice: first {why}; then {second}")
 
     def freeze(self):
         os.kill(self.frontend().pid, signal.SIGSTOP)
@@ -152,14 +181,15 @@ class PulseAudioServer(_Server):
         })
         # norewinds: the monitor then records the sink's output as it was
         # played, silences included, so that times in the recording are real.
-        process = self._spawn(
-            ["pulseaudio", "-n", "--daemonize=no", "--system=no", "--use-pid-file=no",
-             "--exit-idle-time=-1", "--log-target=stderr", "--log-level=error",
-             "-L", f"module-null-sink sink_name={self.sink} norewinds=1",
-             "-L", f"module-native-protocol-unix socket={self.socket()} auth-anonymous=1 auth-cookie-enabled=0"],
-            env)
-        self.processes = [process]
-        self._wait_until_answering(process)
+        def spawn():
+            self.processes = [self._spawn(
+                ["pulseaudio", "-n", "--daemonize=no", "--system=no", "--use-pid-file=no",
+                 "--exit-idle-time=-1", "--log-target=stderr", "--log-level=error",
+                 "-L", f"module-null-sink sink_name={self.sink} norewinds=1",
+                 "-L", f"module-native-protocol-unix socket={self.socket()} auth-anonymous=1 auth-cookie-enabled=0"],
+                env)]
+            return self.processes[0]
+        self._answering(spawn(), spawn)
 
     def restart(self):
         """Kills the server and starts it again on the same socket."""
@@ -193,9 +223,11 @@ class PipeWireServer(_Server):
         self._start_pulse_layer()
 
     def _start_pulse_layer(self):
-        process = self._spawn(["pipewire-pulse"])
-        self.processes.append(process)
-        self._wait_until_answering(process)
+        def spawn():
+            self.processes = [p for p in self.processes if p.poll() is None]
+            self.processes.append(self._spawn(["pipewire-pulse"]))
+            return self.processes[-1]
+        self._answering(spawn(), spawn)
         self.pactl("load-module", "module-null-sink", f"sink_name={self.sink}")
         deadline = time.monotonic() + START_TIMEOUT_S
         while self.pactl("set-default-sink", self.sink).returncode != 0 or self.sink not in self.pactl(

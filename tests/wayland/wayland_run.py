@@ -72,7 +72,7 @@ class WaylandRun:
         def read():
             self.alive()
             return a11y.snapshot(self.process.pid)
-        return wait_for("the program on the accessibility bus", read, 20)
+        return wait_for("the program's windows on the accessibility bus", read, 20)
 
     def alive(self):
         check(self.process.poll() is None, f"the program ended (status {self.process.returncode})")
