@@ -82,7 +82,9 @@ class Orca:
             return {"LOCPATH": folder, "LANG": name, "LC_ALL": name, "LANGUAGE": "it"}
         return {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"}
 
-    def start(self, timeout=30, turn_timeout=900):
+    # Four runs take turns in one suite (two desktops, two builds), more when
+    # suites of several clones share a machine; each takes a few minutes.
+    def start(self, timeout=30, turn_timeout=2400):
         """Starts Orca and waits for its first utterance. A first start that
         says nothing is stopped and made once more: Orca started while the
         desktop's accessibility bus is still coming up can stay silent."""
