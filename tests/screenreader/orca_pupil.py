@@ -32,6 +32,7 @@ import a11y  # noqa: E402
 import design  # noqa: E402
 from orca import Orca  # noqa: E402
 from pupil_run import questions, wrong_choice  # noqa: E402
+from xsession import wait_for  # noqa: E402
 from xsession import Timeout, XSession, wait_for  # noqa: E402
 
 SERIES = 20
@@ -384,7 +385,8 @@ class BlindPupil:
         # Said by the feedback label, which holds the focus until her next key.
         check(re.fullmatch(rf"{expected[0]}, {expected[1]}, errori \d+ per cento, tempo \d+ secondi\. "
                            rf"{ROLE['label']}\.", plain(counted)), f"F2 says {counted!r}")
-        snap = a11y.snapshot(self.process.pid)
+        # A read under load can miss the program's windows; another one will not.
+        snap = wait_for("the program's windows on the accessibility bus", lambda: a11y.snapshot(self.process.pid), 20)
         names = {n.name for n in snap.nodes if n.role == "label"}
         for name in expected:
             check(name in names, f"no counter is named {name!r}; the labels are named {sorted(names)}")
