@@ -41,6 +41,26 @@ def wait_for(what, condition, timeout=10.0, interval=0.05):
         time.sleep(interval)
 
 
+def end_session(processes, logs, folder):
+    """Stops a private desktop's processes, last started first, and removes
+    its folder. A program's log goes to a file, not to the test's output: a
+    sanitizer's report is brought from there to where the test runner sees it."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+    for path in logs:
+        with open(path, errors="replace") as log:
+            text = log.read()
+        if SANITIZER_REPORT.search(text):
+            print(f"--- {path}\n{text}--- end of {path}", flush=True)
+    shutil.rmtree(folder, ignore_errors=True)
+
+
 class XSession:
     def __init__(self, xvfb_args):
         self.xvfb_args = xvfb_args
@@ -105,23 +125,8 @@ class XSession:
         return process
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        # A program's log goes to a file, not to the test's output: bring a
-        # sanitizer's report from there to where the test runner sees it.
-        for path in self.logs:
-            with open(path, errors="replace") as log:
-                text = log.read()
-            if SANITIZER_REPORT.search(text):
-                print(f"--- {path}\n{text}--- end of {path}", flush=True)
         # The accessibility bus that D-Bus started for us ends with its bus.
-        shutil.rmtree(self.folder, ignore_errors=True)
+        end_session(self.processes, self.logs, self.folder)
 
     # Input and output as the pupil has them.
 

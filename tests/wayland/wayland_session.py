@@ -17,7 +17,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from xsession import SANITIZER_REPORT, wait_for  # noqa: E402
+from xsession import end_session, wait_for  # noqa: E402
 
 SOCKET = "frasolino-wayland"
 
@@ -132,17 +132,4 @@ class WaylandSession:
         return path
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        for path in self.logs:
-            with open(path, errors="replace") as log:
-                text = log.read()
-            if SANITIZER_REPORT.search(text):
-                print(f"--- {path}\n{text}--- end of {path}", flush=True)
-        shutil.rmtree(self.folder, ignore_errors=True)
+        end_session(self.processes, self.logs, self.folder)
