@@ -7,7 +7,6 @@
 
 #include "model/ExerciseRules.h"
 #include "results/FRM_ERRORI.h"
-#include "results/SpokenSummary.h"
 #include "services/Audio.h"
 #include "services/CaptionLabel.h"
 #include "services/Clock.h"
@@ -67,7 +66,7 @@ void FormB::Command8_Click()
     m_errorReport->open();
     for (int k = 1; k <= FRM_ERRORI::rowCount; ++k)
         m_errorReport->RR(k)->setText(m_state.errorivoce[static_cast<std::size_t>(k)].text());
-    SpokenSummary::describeReport(m_errorReport);
+    m_errorReport->describeCounts();
 }
 
 void FormB::FINE_Click()

@@ -4,6 +4,7 @@
 #include "results/FRM_ERRORI.h"
 
 #include "results/FRM_ERRORIDesign.h"
+#include "results/SpokenSummary.h"
 #include "results/classificaform.h"
 #include "services/ControlBuilder.h"
 #include "services/InputGate.h"
@@ -64,6 +65,14 @@ void FRM_ERRORI::Form_Load(const QWidget *exerciseScreen)
 QLabel *FRM_ERRORI::RR(int k) const
 {
     return (k >= 1 && k <= rowCount) ? m_RR[k - 1] : nullptr;
+}
+
+void FRM_ERRORI::describeCounts()
+{
+    QList<std::pair<QString, QString>> rows;
+    for (int k = 0; k < rowCount; ++k)
+        rows.append({m_Lberrori[k]->text(), m_RR[k]->text()});
+    findChild<QPushButton *>(QStringLiteral("Command1"))->setAccessibleDescription(SpokenSummary::errors(rows));
 }
 
 void FRM_ERRORI::open()

@@ -38,6 +38,10 @@ public:
     // The count label of row k, 1 .. 11.
     QLabel *RR(int k) const;
 
+    // Once the counts are written: what the rows say, put on the button that
+    // has the focus, since a screen reader reads that and not the labels.
+    void describeCounts();
+
     static constexpr int rowCount = 11;
 
 signals:

@@ -5,8 +5,6 @@
 
 #include "services/SpokenSentence.h"
 
-#include <QLabel>
-#include <QPushButton>
 #include <QStringList>
 
 namespace SpokenSummary {
@@ -45,20 +43,6 @@ QString errors(const QList<std::pair<QString, QString>> &rows)
     if (said.isEmpty())
         return QStringLiteral("Nessun errore.");
     return QStringLiteral("Errori: ") + said.join(QStringLiteral(", ")) + QLatin1Char('.');
-}
-
-void describeReport(QWidget *report)
-{
-    QList<std::pair<QString, QString>> rows;
-    for (int k = 1;; ++k) {
-        const auto *name = report->findChild<const QLabel *>(QStringLiteral("Lberrori%1").arg(k));
-        const auto *count = report->findChild<const QLabel *>(QStringLiteral("RR%1").arg(k));
-        if (!name || !count)
-            break;
-        rows.append({name->text(), count->text()});
-    }
-    if (auto *first = report->findChild<QPushButton *>(QStringLiteral("Command1")))
-        first->setAccessibleDescription(errors(rows));
 }
 
 } // namespace SpokenSummary

@@ -9,8 +9,6 @@
 #include <optional>
 #include <utility>
 
-class QWidget;
-
 // What the results windows say with the button that takes the focus when they
 // open: a screen reader reads the focused control's description, not the
 // other labels of the window.
@@ -36,9 +34,5 @@ QString grade(const Grade &shown);
 // The error report: its rows with errors, as (row name, count) pairs shown,
 // "Errori: Nome 1, PARTE VARIABILE 2.", or "Nessun errore.".
 QString errors(const QList<std::pair<QString, QString>> &rows);
-
-// Puts errors() of the report's rows (Lberrori1.. and RR1..) on the button
-// that has its focus (Command1).
-void describeReport(QWidget *report);
 
 } // namespace SpokenSummary

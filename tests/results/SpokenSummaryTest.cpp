@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(report->accessibleName(), QStringLiteral("Frasolino: errori"));
         report->RR(3)->setText(QStringLiteral("4"));
         report->RR(11)->setText(QStringLiteral("1"));
-        SpokenSummary::describeReport(report);
+        report->describeCounts();
         QCOMPARE(report->focusWidget()->accessibleDescription(),
                  QStringLiteral("Errori: Aggettivo 4, PARTE INVARIABILE 1."));
     }
