@@ -15,6 +15,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from processes import stop  # noqa: E402
+
 X11_HELPERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-helpers.sh")
 CONVERT = "/usr/bin/convert" if os.path.exists("/usr/bin/convert") else "convert"
 
@@ -46,13 +49,7 @@ def end_session(processes, logs, folder):
     its folder. A program's log goes to a file, not to the test's output: a
     sanitizer's report is brought from there to where the test runner sees it."""
     for process in reversed(processes):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop(process)
     for path in logs:
         with open(path, errors="replace") as log:
             text = log.read()

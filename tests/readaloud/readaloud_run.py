@@ -32,6 +32,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 
 import design  # noqa: E402
+from processes import stop  # noqa: E402
 from sound_servers import PulseAudioServer, missing_tools  # noqa: E402
 from xsession import XSession, wait_for  # noqa: E402
 
@@ -107,8 +108,7 @@ class SinkRecording:
         return os.path.getsize(self.path)
 
     def stop(self):
-        self.process.terminate()
-        self.process.wait(timeout=5)
+        stop(self.process)
 
 
 def main():

@@ -25,6 +25,7 @@ import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import processes  # noqa: E402
 import sound_servers  # noqa: E402
 
 RATE = 44100
@@ -133,8 +134,7 @@ class Recording:
         raise RuntimeError("parec recorded nothing")
 
     def __exit__(self, *exc):
-        self.process.terminate()
-        self.process.wait(timeout=5)
+        processes.stop(self.process)
         self.samples = raw_samples(self.path)
         self.envelope = envelope(self.samples)
 

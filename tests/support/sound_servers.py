@@ -16,6 +16,8 @@ import signal
 import subprocess
 import time
 
+from processes import stop
+
 # Long enough for a start on a starved CPU; a start that fails it is tried
 # once more.
 START_TIMEOUT_S = 20
@@ -25,21 +27,6 @@ def _clean_environment():
     return {k: v for k, v in os.environ.items()
             if not k.startswith(("PULSE_", "XDG_", "DBUS_", "PIPEWIRE_"))
             and k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-
-
-def _stop(process):
-    if process is None or process.poll() is not None:
-        return
-    try:
-        os.kill(process.pid, signal.SIGCONT)
-    except ProcessLookupError:
-        return
-    process.terminate()
-    try:
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
 
 
 class _Server:
@@ -120,7 +107,7 @@ class _Server:
         if why is None:
             return
         print(f"      the private {self.name} server did not start ({why}); trying once more", flush=True)
-        _stop(process)
+        stop(process)
         again = start_again()
         second = self._wait_until_answering(again)
         if second is None:
@@ -150,7 +137,7 @@ class _Server:
 
     def stop(self):
         for process in reversed(self.processes):
-            _stop(process)
+            stop(process)
         self.processes = []
 
     def __enter__(self):
