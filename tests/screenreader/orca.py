@@ -36,6 +36,8 @@ LOCK = f"/tmp/frasolino-orca-{os.getuid()}.lock"
 # A line of Orca's debug record that it stamped with its own time of day.
 STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*)' ")
+# A label's new name as the program sent it: the event carries the name.
+LABEL_NAMED = re.compile(r"EVENT MANAGER: object:property-change:accessible-name for \[\w+ \| (.*)\] in \[")
 
 
 def stamp_seconds(line):
@@ -198,6 +200,17 @@ class Orca:
     def key_mark(self):
         with self.changed:
             return len(self.keys)
+
+    def line_mark(self):
+        with self.changed:
+            return len(self.lines)
+
+    def named_since(self, line_mark, name):
+        """Whether the program named a label name (blanks as shown) after
+        line_mark, in the name-change events Orca received."""
+        with self.changed:
+            return any((m := LABEL_NAMED.search(line)) and " ".join(m.group(1).split()) == name
+                       for line in self.lines[line_mark:])
 
     def latency(self, key_mark, key, utterance_index):
         """Seconds from Orca's processing of the first key named key after

@@ -37,6 +37,8 @@ from xsession import Timeout, XSession, wait_for  # noqa: E402
 
 SERIES = 20
 FIRST_STEP = ("Com10", "Com11")
+# How long the program shows an answer's feedback.
+FEEDBACK_SECONDS = 1.0
 # The groups of answer buttons, in the order their buttons are numbered.
 GROUPS = {
     "Com10": ["Com10", "Com11"], "Com11": ["Com10", "Com11"],
@@ -186,12 +188,28 @@ class BlindPupil:
         """Presses a key and waits until what Orca says after it satisfies
         condition; returns those utterances."""
         mark = self.orca.mark()
-        self.last_mark, self.last_key_mark = mark, self.orca.key_mark()
+        self.last_mark, self.last_key_mark, self.last_line_mark = mark, self.orca.key_mark(), self.orca.line_mark()
         self.key(key)
         self.orca.wait_for(what, condition, timeout, since=mark)
         said = self.orca.since(mark)
         self.heard.append((what, said))
         return [plain(s) for s in said]
+
+    def feedback_read_late(self, feedback, said):
+        """Orca read the feedback label blank. The program names the label
+        and gives it the focus for its feedback second, then blanks it: on a
+        starved processor Orca can reach the label only after that. Taken as
+        Orca's lateness only when Orca read it a whole second after it began
+        on the key, and the program had sent the label's name."""
+        behind = self.orca.latency(self.last_key_mark, "space", self.last_mark)
+        check(behind is not None and behind >= FEEDBACK_SECONDS,
+              f"answer {self.answers}: Orca read the feedback label blank "
+              f"{'at an unknown time' if behind is None else f'{behind:.2f} s'} after the key, within the "
+              f"feedback second: {said}")
+        check(self.orca.named_since(self.last_line_mark, feedback),
+              f"answer {self.answers}: the feedback label was not named {feedback!r}; Orca said {said}")
+        print(f"answer {self.answers}: Orca reached the feedback label {behind:.2f} s after the key, when its "
+              f"second was over; the program had named it {feedback!r}", flush=True)
 
     def focus(self, name, said_now):
         """Tabs until Orca names the button; said_now is the focus it starts on."""
@@ -283,8 +301,11 @@ class BlindPupil:
         said = self.press(f"answer {self.answers} at {button}", "space",
                           lambda u: self.settled(u[1:]), timeout=20)
         feedback = "No riprova" if not right else ("Bravo !" if button in FIRST_STEP else "bravo!")
-        check(said[0] == f"{feedback} {ROLE['label']}.", f"answer {self.answers} at {button} starts with "
-                                                          f"{said[0]!r}, not the feedback: {said}")
+        if said[0] == f"{ROLE['label']}.":
+            self.feedback_read_late(feedback, said)
+        else:
+            check(said[0] == f"{feedback} {ROLE['label']}.", f"answer {self.answers} at {button} starts with "
+                                                              f"{said[0]!r}, not the feedback: {said}")
         rest = said[1:]
         if last:
             check(rest[0].startswith(f"Frasolino: livello raggiunto {ROLE['dialog']}"),
