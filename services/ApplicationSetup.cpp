@@ -5,6 +5,7 @@
 
 #include "services/BundledFonts.h"
 #include "services/RunningMark.h"
+#include "services/ScreenReaderArrival.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -18,6 +19,12 @@ void setUpApplication()
 {
 #ifdef Q_OS_WIN
     markRunning();
+#endif
+
+#ifndef Q_OS_WIN
+    // On Windows a screen reader asks the program for what is on screen when
+    // it arrives; the Linux desktop's reader waits to be told.
+    new ScreenReaderArrival(qApp);
 #endif
 
     // Where the design's fonts travel with the program (the Windows packages),

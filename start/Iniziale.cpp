@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -68,6 +69,18 @@ void Iniziale::resizeEvent(QResizeEvent *event)
     // Once the exercise screen has registered, its layout is no business of ours.
     if (m_platform.ridimschermo.finestra == this)
         m_platform.ridimschermo.ridimensiona();
+}
+
+// Shown again by the program (for a screen reader that has only now heard of
+// the screen): the pupil's time to choose starts again, with the reader's time.
+void Iniziale::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown && !event->spontaneous() && !m_unloading) {
+        m_spokenTimeGiven = false;
+        Timer1->start(timer1Interval);
+    }
+    m_shown = true;
 }
 
 void Iniziale::Command1_Click()

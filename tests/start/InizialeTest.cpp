@@ -5,6 +5,7 @@
 #include "content/Codes.h"
 #include "exercise/FormB.h"
 #include "fakes/TestPlatform.h"
+#include "services/ScreenReaderArrival.h"
 #include "state/Modulo1.h"
 
 #include <QApplication>
@@ -92,6 +93,7 @@ private slots:
     void modeButtonSetsModoBeforeExerciseLoads();
     void keyboardChoosesModeWithTabAndEnter();
     void screenReaderGetsTimeToHearTheScreen();
+    void screenReaderArrivingLateHearsTheScreenAndGetsItsTime();
     void labelClicksDoNothing();
     void startScreenIsDestroyedAndLateEventsAreHarmless();
     void labelsFitTheirCaptionAndInstructionWraps();
@@ -230,6 +232,36 @@ void InizialeTest::screenReaderGetsTimeToHearTheScreen()
     QCOMPARE(via->objectName(), QStringLiteral("VIA"));
     QVERIFY2(via->accessibleDescription().startsWith(QStringLiteral("Analisi completa. Clicca sul tasto VIA")),
              qPrintable(via->accessibleDescription()));
+}
+
+// A screen reader whose bridge comes up after the screen was activated was
+// never told of it: the screen is shown again for it, and the pupil's time
+// (with the reader's) starts again. A bridge that goes away changes nothing.
+void InizialeTest::screenReaderArrivingLateHearsTheScreenAndGetsItsTime()
+{
+    StartFixture f(0, [] { return true; });
+    f.showScreen();
+    f.screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.screen));
+    auto *timer = f.screen->findChild<QTimer *>(QStringLiteral("Timer1"));
+    f.fireTimer1();
+    QVERIFY(timer->interval() != 8000);
+
+    ScreenReaderArrival arrival;
+    int hidden = 0;
+    QObject::connect(f.window(), &QWindow::visibleChanged, f.screen, [&](bool visible) { hidden += !visible; });
+    arrival.accessibilityActiveChanged(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(hidden, 0);
+    arrival.accessibilityActiveChanged(true);
+    QCOMPARE(hidden, 0); // not before the bridge is in place
+    QTRY_COMPARE(hidden, 1);
+    QVERIFY(f.screen->isVisible());
+    QCOMPARE(timer->interval(), 8000);
+    QVERIFY(timer->isActive());
+    f.fireTimer1();
+    QCOMPARE(f.exercisesCreated, 0);
+    QVERIFY(timer->interval() != 8000);
 }
 
 void InizialeTest::labelClicksDoNothing()
