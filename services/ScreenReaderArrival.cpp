@@ -23,12 +23,13 @@ void ScreenReaderArrival::accessibilityActiveChanged(bool active)
     QPointer<QWidget> window = QApplication::activeWindow();
     if (!active || !window)
         return;
-    // Told now, before the bridge exists; its first events go out on the next turn.
+    // Told now, before the bridge exists; its first events go out on the next
+    // turn. The bridge tells of an activation that comes from the window
+    // system, which this is to the window: no window manager is asked.
     QTimer::singleShot(0, this, [window] {
-        if (!window || !window->isVisible())
+        if (!window || window != QApplication::activeWindow())
             return;
-        window->hide();
-        window->show();
-        window->activateWindow();
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(window);
     });
 }

@@ -11,8 +11,8 @@
 // start, and on a busy machine the first window can be active before it:
 // that activation is never told, and a blind pupil hears nothing of the
 // screen. When the bridge arrives with a window already active, that window
-// is shown once more on the next turn of the event loop, when the bridge is
-// in place, so that its activation reaches the reader.
+// is activated once more on the next turn of the event loop, when the bridge
+// is in place, so that its activation reaches the reader.
 class ScreenReaderArrival : public QObject, public QAccessible::ActivationObserver
 {
     Q_OBJECT

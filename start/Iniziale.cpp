@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTimer>
 
 namespace {
@@ -71,16 +70,18 @@ void Iniziale::resizeEvent(QResizeEvent *event)
         m_platform.ridimschermo.ridimensiona();
 }
 
-// Shown again by the program (for a screen reader that has only now heard of
-// the screen): the pupil's time to choose starts again, with the reader's time.
-void Iniziale::showEvent(QShowEvent *event)
+// Back to the screen (or a screen reader that has only now heard of it):
+// the pupil's time to choose starts again, with the reader's time.
+void Iniziale::changeEvent(QEvent *event)
 {
-    QWidget::showEvent(event);
-    if (m_shown && !event->spontaneous() && !m_unloading) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (m_activated && !m_unloading) {
         m_spokenTimeGiven = false;
         Timer1->start(timer1Interval);
     }
-    m_shown = true;
+    m_activated = true;
 }
 
 void Iniziale::Command1_Click()

@@ -39,7 +39,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,5 +58,5 @@ private:
     bool m_pressedOnBackground = false;
     bool m_unloading = false;
     bool m_spokenTimeGiven = false; // the screen reader's time to speak, granted once
-    bool m_shown = false;
+    bool m_activated = false;
 };

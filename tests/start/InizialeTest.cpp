@@ -235,7 +235,7 @@ void InizialeTest::screenReaderGetsTimeToHearTheScreen()
 }
 
 // A screen reader whose bridge comes up after the screen was activated was
-// never told of it: the screen is shown again for it, and the pupil's time
+// never told of it: the screen is activated again for it, and the pupil's time
 // (with the reader's) starts again. A bridge that goes away changes nothing.
 void InizialeTest::screenReaderArrivingLateHearsTheScreenAndGetsItsTime()
 {
@@ -248,15 +248,24 @@ void InizialeTest::screenReaderArrivingLateHearsTheScreenAndGetsItsTime()
     QVERIFY(timer->interval() != 8000);
 
     ScreenReaderArrival arrival;
-    int hidden = 0;
-    QObject::connect(f.window(), &QWindow::visibleChanged, f.screen, [&](bool visible) { hidden += !visible; });
+    struct Activations : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            // Only what comes from the window system reaches a screen reader.
+            count += event->type() == QEvent::WindowActivate && event->spontaneous();
+            return false;
+        }
+    } activations;
+    f.screen->installEventFilter(&activations);
     arrival.accessibilityActiveChanged(false);
     QCoreApplication::processEvents();
-    QCOMPARE(hidden, 0);
+    QCOMPARE(activations.count, 0);
     arrival.accessibilityActiveChanged(true);
-    QCOMPARE(hidden, 0); // not before the bridge is in place
-    QTRY_COMPARE(hidden, 1);
-    QVERIFY(f.screen->isVisible());
+    QCOMPARE(activations.count, 0); // not before the bridge is in place
+    QTRY_COMPARE(activations.count, 1);
+    QVERIFY(f.screen->isActiveWindow());
     QCOMPARE(timer->interval(), 8000);
     QVERIFY(timer->isActive());
     f.fireTimer1();
