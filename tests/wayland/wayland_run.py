@@ -4,8 +4,8 @@
 """A pupil's run of the installed program on a private Wayland compositor.
 
 Installs the build into a temporary prefix and starts bin/frasolino there on
-Qt's Wayland platform, under Weston with its panel or under GNOME's compositor,
-both headless. A Wayland client cannot be driven by synthetic clicks, so the
+Qt's Wayland platform, under Weston with its panel, under GNOME's compositor
+or under KDE's, all headless. A Wayland client cannot be driven by synthetic clicks, so the
 run presses the controls through the accessibility bus, as a screen reader's
 user does: it chooses the complete analysis, answers whole sentences right
 (taken from frasolino-bank --json) with a few wrong answers until a series is
@@ -14,10 +14,10 @@ standings, and ends with FINE. It checks that the program stays up and fills
 the output, that it is one application on the accessibility bus (under GNOME's
 compositor Qt brings up GTK for its platform theme), that the grade screen
 and the error report stand centred over the exercise screen, and keeps a
-screenshot of every screen (under Weston; GNOME's compositor offers no
-screenshot to a client of its own).
+screenshot of every screen (under Weston and KDE's compositor; GNOME's
+offers no screenshot to a client of its own).
 
-  wayland_run.py --build DIR --compositor weston|mutter --artefacts DIR
+  wayland_run.py --build DIR --compositor weston|mutter|kwin --artefacts DIR
 """
 
 import argparse
@@ -78,7 +78,7 @@ class WaylandRun:
         check(self.process.poll() is None, f"the program ended (status {self.process.returncode})")
 
     def shot(self, name):
-        if self.session.compositor != "weston":
+        if self.session.compositor == "mutter":
             return None
         self.shots += 1
         return self.session.screenshot(os.path.join(self.artefacts, f"{self.shots:02d}-{name}.png"))
@@ -265,7 +265,7 @@ def wayland_faults(log):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
-    parser.add_argument("--compositor", choices=("weston", "mutter"), required=True)
+    parser.add_argument("--compositor", choices=("weston", "mutter", "kwin"), required=True)
     parser.add_argument("--artefacts", required=True)
     args = parser.parse_args()
 
