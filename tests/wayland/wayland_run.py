@@ -234,7 +234,8 @@ class WaylandRun:
             colours = column(png, SIZE[0] // 2)
             check(OUTLINE_BLUE in colours[:SIZE[1] // 2], "no blue outline of the grade screen down the middle")
             top = colours.index(OUTLINE_BLUE)
-            check(FORM_GREY not in colours[top - 3:top], f"the grade screen's grey shows above its outline at row {top}")
+            check(FORM_GREY not in colours[top - 3:top],
+                  f"the grade screen's grey shows above its outline at row {top}")
         a11y.press(self.button(snap, "PROSEGUI", grade))
         wait_for("the grade screen to close", lambda: not self.windows(self.snap(), GRADE_NAME), 10)
         self.answers = self.errors = 0

@@ -7,8 +7,8 @@ itself) and a headless compositor: Weston with its panel, GNOME's compositor
 (which also wants a system bus: an empty private one) or KDE's on its virtual
 output. Programs started here get Qt's Wayland platform and no X display.
 Everything started here is stopped again when the session ends, by its
-process id, and so is whatever the bus or the compositor started on their
-own (KDE's asks the bus for its shortcut daemon)."""
+process id, and so is whatever the desktop started on its own (the bus
+starts the accessibility bus's launcher, which leaves its parent)."""
 
 import glob
 import os
@@ -94,6 +94,9 @@ class WaylandSession:
                          f"--height={self.height}", f"--socket={SOCKET}", f"--config={ini}", "--debug",
                          "--idle-time=0"], "compositor.log", env, stdout=subprocess.DEVNULL)
         elif self.compositor == "kwin":
+            # The compositor alone, started straight, not by its wrapper: no
+            # Xwayland, no screen lock, and neither global shortcuts nor
+            # activities, which it would have the bus start daemons for.
             self._spawn([self._kwin(), "--virtual", f"--width={self.width}", f"--height={self.height}",
                          f"--socket={SOCKET}", "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities"],
                         "compositor.log", dict(env, KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1"),
@@ -182,6 +185,7 @@ class WaylandSession:
         finally:
             if read_end is not None:
                 os.close(read_end)
+            bus.close_sync()
         layout = reply.unpack()[0]
         width, height, stride = layout["width"], layout["height"], layout["stride"]
         # The formats of a window's pixels (QImage's RGB32 and ARGB32, plain or
@@ -223,8 +227,8 @@ class WaylandSession:
             while self._strays() and time.monotonic() < deadline:
                 time.sleep(0.05)
         if strays:
-            print("ended what the desktop's bus started: " + ", ".join(f"{name} ({pid})" for pid, name in strays),
-                  flush=True)
+            ended = ", ".join(f"{name} ({pid})" for pid, name in strays)
+            print(f"ended what the desktop had started on its own: {ended}", flush=True)
         left = self._strays()
         if left:
             raise RuntimeError(f"processes of the desktop outlived it: {left}")
