@@ -18,6 +18,12 @@ frasolino_packages() {
     ' "$FRASOLINO_ROOT/scripts/debian-packages.txt"
 }
 
+# frasolino_bare_packages: the packages of the list marked
+# "without-recommends", which come without what they only recommend.
+frasolino_bare_packages() {
+    awk '{ sub(/#.*/, "") } $2 == "without-recommends" { print $1 }' "$FRASOLINO_ROOT/scripts/debian-packages.txt"
+}
+
 # frasolino_install_packages <section>...: installs what is missing of them.
 frasolino_install_packages() {
     # shellcheck disable=SC2046 # one package a word
@@ -39,9 +45,19 @@ frasolino_install_missing() {
         fi
         sudo=(sudo)
     fi
+    local bare plain=() without=()
+    bare=" $(frasolino_bare_packages | tr '\n' ' ') "
+    for pkg in "${missing[@]}"; do
+        case $bare in
+            *" $pkg "*) without+=("$pkg") ;;
+            *) plain+=("$pkg") ;;
+        esac
+    done
     echo "Installing Debian packages:" "${missing[@]}"
     "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+    [ ${#plain[@]} -eq 0 ] || DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${plain[@]}"
+    [ ${#without[@]} -eq 0 ] ||
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${without[@]}"
 }
 
 # frasolino_configure <build folder> <C++ compiler> [cmake options...]

@@ -10,18 +10,51 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
 constexpr const char *panelMark = "frasolinoModalPanel";
+
+// What shows of a panel: its face from its topmost control down. On a window
+// of its own the part above the controls sits under the title bar and reads
+// as the window's head; a panel has no head, and that part would be a bare
+// band of the screen's colour over the window below.
+QRect faceOf(const QWidget *panel)
+{
+    int top = panel->height();
+    for (const QObject *child : panel->children()) {
+        if (const auto *control = qobject_cast<const QWidget *>(child))
+            top = std::min(top, control->y());
+    }
+    // No control at all: nothing to go by.
+    return panel->rect().adjusted(0, top < panel->height() ? std::max(top, 0) : 0, 0, 0);
+}
+
+// A dialog for a screen reader, whose rectangle is what shows of the panel:
+// what a screen reader's highlight or a magnifier frames.
+class PanelAccessible final : public QAccessibleWidget
+{
+public:
+    explicit PanelAccessible(QWidget *panel) : QAccessibleWidget(panel, QAccessible::Dialog) {}
+
+    QRect rect() const override
+    {
+        const QWidget *panel = widget();
+        const QRect face = panel->mask().isEmpty() ? panel->rect() : panel->mask().boundingRect();
+        return {panel->mapToGlobal(face.topLeft()), face.size()};
+    }
+};
 
 QAccessibleInterface *panelAccessible(const QString &, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget || !widget->property(panelMark).toBool())
         return nullptr;
-    return new QAccessibleWidget(widget, QAccessible::Dialog);
+    return new PanelAccessible(widget);
 }
 
 // Follows the panel's showing and hiding and the window's resizing.
@@ -63,9 +96,14 @@ private:
     void place()
     {
         m_shield->setGeometry(m_host->rect());
-        QRect area(QPoint(0, 0), m_panel->size());
+        const QRect face = faceOf(m_panel);
+        if (face == m_panel->rect())
+            m_panel->clearMask();
+        else
+            m_panel->setMask(face);
+        QRect area = face;
         area.moveCenter(m_host->rect().center());
-        m_panel->move(area.topLeft());
+        m_panel->move(area.topLeft() - face.topLeft());
     }
 
     void cover()

@@ -17,8 +17,11 @@ class QWidget;
 void presentCentredOverOwner(QWidget *screen, QWidget *owner, QWidget *firstFocus);
 
 // Makes the screen a modal panel inside the owner's window, centred over it.
-// It keeps its window-like face for a screen reader: its accessible object is
-// a dialog with the screen's accessible name. While the panel is showing, a
+// It shows the screen as its window shows it but for the title bar: the
+// screen's face above its topmost control, which sits under the title bar on
+// a window, is left out. It keeps its window-like face for a screen reader:
+// its accessible object is a dialog with the screen's accessible name and
+// the rectangle of what shows. While the panel is showing, a
 // shield under it takes every press of the pointer meant for the rest of the
 // window, Tab goes round the panel's own controls, and the keyboard focus
 // starts on firstFocus; when it hides, the focus goes back to where it was.

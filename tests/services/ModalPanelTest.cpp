@@ -62,7 +62,8 @@ private slots:
     void onlyWaylandInEveryVariantIsWayland_data();
     void onlyWaylandInEveryVariantIsWayland();
     void aWindowOfItsOwnShowsCentredOverItsOwner();
-    void panelStaysCentredInTheWindow();
+    void panelShowsItsFaceCentredInTheWindow_data();
+    void panelShowsItsFaceCentredInTheWindow();
     void panelTakesThePointerFromTheWindowUntilItHides();
     void tabGoesRoundThePanelAndTheFocusComesBack();
     void panelIsADialogForAScreenReader();
@@ -105,17 +106,40 @@ void ModalPanelTest::aWindowOfItsOwnShowsCentredOverItsOwner()
     QCOMPARE(scene.screen->frameGeometry().center(), scene.window->frameGeometry().center());
 }
 
-void ModalPanelTest::panelStaysCentredInTheWindow()
+// What shows of the panel is centred in the window, and is what a screen
+// reader frames: the screen's face from its topmost control down, as the
+// part above it sits under the title bar on a window of its own.
+void ModalPanelTest::panelShowsItsFaceCentredInTheWindow_data()
 {
+    QTest::addColumn<int>("controlsTop");
+    QTest::addColumn<QRect>("face");
+    QTest::addColumn<QRect>("faceInLargerWindow");
+    QTest::newRow("controls from the top edge") << 0 << QRect(250, 200, 300, 200) << QRect(350, 250, 300, 200);
+    QTest::newRow("a strip above the controls") << 10 << QRect(250, 205, 300, 190) << QRect(350, 255, 300, 190);
+}
+
+void ModalPanelTest::panelShowsItsFaceCentredInTheWindow()
+{
+    QFETCH(int, controlsTop);
+    QFETCH(QRect, face);
+    QFETCH(QRect, faceInLargerWindow);
     Scene scene;
+    scene.first->move(scene.first->x(), controlsTop);
+    scene.second->move(scene.second->x(), controlsTop + 20);
     presentInsideOwnerWindow(scene.screen, scene.below, scene.first);
     scene.window->show();
     scene.screen->show();
     QVERIFY(!scene.screen->isWindow());
     QCOMPARE(scene.screen->window(), scene.window.get());
-    QCOMPARE(scene.screen->geometry(), QRect(250, 200, 300, 200));
+    const auto shown = [&scene] {
+        const QRect part = scene.screen->mask().isEmpty() ? scene.screen->rect() : scene.screen->mask().boundingRect();
+        return part.translated(scene.screen->pos());
+    };
+    QCOMPARE(shown(), face);
+    QCOMPARE(QAccessible::queryAccessibleInterface(scene.screen)->rect(),
+             QRect(scene.window->mapToGlobal(face.topLeft()), face.size()));
     scene.window->resize(1000, 700);
-    QCOMPARE(scene.screen->geometry(), QRect(350, 250, 300, 200));
+    QCOMPARE(shown(), faceInLargerWindow);
 }
 
 // The window's own button lies outside the panel, under its shield.

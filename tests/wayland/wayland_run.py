@@ -4,8 +4,8 @@
 """A pupil's run of the installed program on a private Wayland compositor.
 
 Installs the build into a temporary prefix and starts bin/frasolino there on
-Qt's Wayland platform, under Weston with its panel or under GNOME's compositor,
-both headless. A Wayland client cannot be driven by synthetic clicks, so the
+Qt's Wayland platform, under Weston with its panel, under GNOME's compositor
+or under KDE's, all headless. A Wayland client cannot be driven by synthetic clicks, so the
 run presses the controls through the accessibility bus, as a screen reader's
 user does: it chooses the complete analysis, answers whole sentences right
 (taken from frasolino-bank --json) with a few wrong answers until a series is
@@ -14,10 +14,10 @@ standings, and ends with FINE. It checks that the program stays up and fills
 the output, that it is one application on the accessibility bus (under GNOME's
 compositor Qt brings up GTK for its platform theme), that the grade screen
 and the error report stand centred over the exercise screen, and keeps a
-screenshot of every screen (under Weston; GNOME's compositor offers no
-screenshot to a client of its own).
+screenshot of every screen (under Weston and KDE's compositor; GNOME's
+offers no screenshot to a client of its own).
 
-  wayland_run.py --build DIR --compositor weston|mutter --artefacts DIR
+  wayland_run.py --build DIR --compositor weston|mutter|kwin --artefacts DIR
 """
 
 import argparse
@@ -41,12 +41,20 @@ from xsession import Timeout, colours_in, wait_for  # noqa: E402
 
 SIZE = (1920, 1080)
 EXERCISE_GREEN = "91C691"
+FORM_GREY, OUTLINE_BLUE = "C0C0C0", "0000FF"
 GRADE_NAME, REPORT_NAME = "Frasolino: livello raggiunto", "Frasolino: errori"
 # A client-side window frame (Qt draws its own under Weston and GNOME) takes
 # a few pixels at each side and a title bar at the top; Weston's panel 32 rows.
 FRAME_SIDES, FRAME_AND_PANEL_TOP = 8, 80
 # What Qt prints when the compositor ends the connection.
 WAYLAND_FAULTS = ("Wayland connection", "Protocol error", "does not match the configured")
+
+
+def column(png, x):
+    """The colours of a screenshot's column x, top to bottom, as RRGGBB."""
+    raw = subprocess.run(["convert", png, "-crop", f"1x{SIZE[1]}+{x}+0", "+repage", "-depth", "8", "rgb:-"],
+                         check=True, capture_output=True).stdout
+    return [raw[i:i + 3].hex().upper() for i in range(0, len(raw), 3)]
 
 
 def near_colour(seen, want):
@@ -78,7 +86,7 @@ class WaylandRun:
         check(self.process.poll() is None, f"the program ended (status {self.process.returncode})")
 
     def shot(self, name):
-        if self.session.compositor != "weston":
+        if self.session.compositor == "mutter":
             return None
         self.shots += 1
         return self.session.screenshot(os.path.join(self.artefacts, f"{self.shots:02d}-{name}.png"))
@@ -218,7 +226,16 @@ class WaylandRun:
         else:
             check("RISULTATO" in result, f"the grade screen opened for viewing shows {result}")
         self.check_centred(snap, grade)
-        self.shot("grade-screen" if just_graded else "grade-screen-viewed")
+        png = self.shot("grade-screen" if just_graded else "grade-screen-viewed")
+        if png:
+            # The panel shows the grade screen as its window does but for the
+            # title bar: down the middle of the output, its blue outline comes
+            # first, with no band of the screen's grey above it.
+            colours = column(png, SIZE[0] // 2)
+            check(OUTLINE_BLUE in colours[:SIZE[1] // 2], "no blue outline of the grade screen down the middle")
+            top = colours.index(OUTLINE_BLUE)
+            check(FORM_GREY not in colours[top - 3:top],
+                  f"the grade screen's grey shows above its outline at row {top}")
         a11y.press(self.button(snap, "PROSEGUI", grade))
         wait_for("the grade screen to close", lambda: not self.windows(self.snap(), GRADE_NAME), 10)
         self.answers = self.errors = 0
@@ -265,7 +282,7 @@ def wayland_faults(log):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", required=True)
-    parser.add_argument("--compositor", choices=("weston", "mutter"), required=True)
+    parser.add_argument("--compositor", choices=("weston", "mutter", "kwin"), required=True)
     parser.add_argument("--artefacts", required=True)
     args = parser.parse_args()
 

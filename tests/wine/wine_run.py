@@ -500,7 +500,39 @@ def refuses_while_running(installation, installer):
           f"{installation.name}: the running program was removed")
 
 
-def installed_runs(installer, msi, version, session, prefix, sound, artefacts, screen):
+# What Windows Installer returns when an installation fails (ERROR_INSTALL_FAILURE);
+# Wine's msiexec hands it on as an exit status, which keeps its low byte.
+INSTALL_FAILURE = 1603 & 0xFF
+REFUSAL = "Frasolino è aperto. Chiudi il programma e riprova."
+
+
+def check_msi_refusal(msi):
+    """The MSI carries the refusal in Italian as a launch condition on the
+    running check's property; Wine's msiexec shows no message when quiet,
+    and logs none."""
+    table = subprocess.run(["msiinfo", "export", msi, "LaunchCondition"], check=True, capture_output=True,
+                           text=True).stdout
+    check("NOT ProgramRunning\t" + REFUSAL in table.splitlines(), f"the MSI's launch conditions are {table!r}")
+
+
+def msi_refuses_while_running(installation, msi, work):
+    """With the program open, the MSI neither removes it nor installs over
+    it: msiexec fails, its log shows that the running check found the
+    program, and everything stays in place."""
+    log = os.path.join(work, "msiexec.log")
+    for action in ("/x", "/i"):
+        status = subprocess.run([WINE, "msiexec", action, msi, "/qn", "/l*", "Z:" + log.replace("/", "\\")],
+                                env=installation.prefix.env, timeout=120).returncode
+        check(status == INSTALL_FAILURE, f"msiexec {action} returned {status} while the program ran")
+        with open(log, errors="replace") as f:
+            text = f.read()
+        check("Property(S): ProgramRunning = 1" in text, f"msiexec {action} failed, but not for the running program")
+        os.remove(log)
+    check(os.path.isfile(os.path.join(installation.folder, "frasolino.exe")) and installation.entry(),
+          f"{installation.name}: the running program was removed")
+
+
+def installed_runs(installer, msi, version, session, prefix, sound, artefacts, screen, work):
     """Installs each way, runs the installed program, uninstalls; nothing is left."""
     programs, common = prefix.folder("ProgramFiles"), prefix.folder("ProgramData")
     per_user = Installation("per-user", prefix, [installer, "/S"], os.path.join(prefix.folder("LOCALAPPDATA"),
@@ -525,7 +557,8 @@ def installed_runs(installer, msi, version, session, prefix, sound, artefacts, s
         read_aloud_entry_starts(installation, session)
         run = PupilRun(session, sound, artefacts, screen, installation.name)
         run.run(os.path.join(installation.folder, "frasolino.exe"),
-                while_running=(lambda i=installation: refuses_while_running(i, installer)) if nsis else None)
+                while_running=(lambda i=installation: refuses_while_running(i, installer)) if nsis
+                else (lambda i=installation: msi_refuses_while_running(i, msi, work)))
         installation.uninstall()
         print(f"{installation.name}: installed, run and uninstalled, nothing left behind", flush=True)
 
@@ -605,7 +638,8 @@ def main():
                         return 0
                     ok = unit_tests(build, prefix)
                     check_installer(installer, version)
-                    installed_runs(installer, msi, version, session, prefix, sound, artefacts, screen)
+                    check_msi_refusal(msi)
+                    installed_runs(installer, msi, version, session, prefix, sound, artefacts, screen, work)
                     portable_run(portable, version, work, session, sound, artefacts, screen)
         finally:
             sound.stop()
