@@ -6,6 +6,7 @@
 #include "services/FocusMark.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTextOption>
 
@@ -89,6 +90,18 @@ ColourButton::ColourButton(const QString &text, QWidget *parent) : QPushButton(t
     setAttribute(Qt::WA_OpaquePaintEvent);
     setOwnPalette(this, palette());
     FocusMark::watchKeyboard();
+}
+
+void ColourButton::keyPressEvent(QKeyEvent *event)
+{
+    // The keypad's Enter is the desktop screen reader's "where am I". On a
+    // busy machine the reader can fail to hold it back in time, and it
+    // reaches the button as well: there it must not answer for the pupil.
+    if (event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void ColourButton::setFace(QColor colour)

@@ -66,6 +66,23 @@ private slots:
         QCOMPARE(focused(ex), ex.get(QStringLiteral("VIA")));
     }
 
+    // The main Enter presses an answer button; the keypad's, which is the
+    // screen reader's "where am I", never answers.
+    void keypadEnterAnswersNothing()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        ex.tp.random.script.push_back(0.0);
+        QTest::keyClick(focused(ex), Qt::Key_Space);
+        QCOMPARE(focused(ex), ex.get(QStringLiteral("Com10")));
+        QTest::keyClick(focused(ex), Qt::Key_Enter, Qt::KeypadModifier);
+        ex.settle();
+        QCOMPARE(ex.state.risposte.value(), 0);
+        QTest::keyClick(focused(ex), Qt::Key_Return);
+        ex.settle();
+        QCOMPARE(ex.state.risposte.value(), 1);
+    }
+
     // The arrows walk round the answer buttons on screen and never reach
     // the status bar, where FINE is: on VIA, or the bar, they do nothing.
     void arrowsStayAmongTheAnswerButtons()
