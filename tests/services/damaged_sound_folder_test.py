@@ -31,10 +31,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 # A real cue is at most a few hundred kB; the player refuses files above
 # 16 MB, or longer than a minute. The test file is well above both.
 HUGE_DATA_BYTES = 100 * 1024 * 1024
-# The player asks for a good cue about 10 ms after its call; decoding the
-# slow file in its way held it back for seconds. (What the server then takes
-# on a busy machine is the server's.)
-PROMPT_START_S = 0.15
+# Decoding the slow file in the player's way held the good cue back for seconds.
+PROMPT_START_S = cues.PROMPT_START_S
 # Caching the 100 MB file, or the slow one brought to the device's rate, would
 # keep at least that much; bounded means far less.
 MEMORY_GROWTH_LIMIT_KB = 32 * 1024

@@ -34,6 +34,9 @@ SILENCE_DB = -50.0            # a window quieter than this is silence
 # "Returns at once": far below any cue's length. The driver counts a call's
 # own time, without any wait for a processor on a busy machine.
 CALL_LIMIT_US = 50_000
+# The player asks for a cue about 10 ms after its call, or after it stopped
+# the one before; what the server then takes on a busy machine is the server's.
+PROMPT_START_S = 0.15
 CUES = ["esatto", "esatto2", "esatto3", "esatto4", "esatto5",
         "sbagliato1", "rumorevia", "premivia", "conga", "congafine"]
 SKIP = 77
@@ -258,6 +261,7 @@ class Driver:
         out = self.process.stdout.read()
         code = self.process.wait(timeout=timeout)
         self.marks = marks_of(out.splitlines())
+        self.waits = waits_of(out.splitlines())
         closing = [int(line.split()[1]) for line in out.splitlines() if line.startswith("fine ")]
         return (closing[0] if closing else None), code
 
@@ -310,7 +314,15 @@ def a_second_cue_stops_the_first(server, driver_program, work, folder):
     whoosh_asked = started_at(driver.marks, "rumorevia", whoosh_at, whoosh_at)
     timeline = Timeline(rec, [conga_asked])
     runs = segments(rec.envelope)
-    check(len(runs) == 1, f"conga cut by rumorevia sounds as one run ({len(runs)} found)")
+    # The cut is the player's: it stops conga and asks for rumorevia at once.
+    # How long the server then takes to start the new stream (the silence
+    # between the two) is the server's, and grows on a busy machine.
+    stopped = stopped_at(driver.marks, whoosh_at)
+    own = None if stopped is None else own_delay(driver.marks, driver.waits, stopped, whoosh_asked)
+    check(own is not None and own <= PROMPT_START_S,
+          f"the player asks for rumorevia at once after it stops conga "
+          f"({'no stop' if own is None else f'{1000 * own:.0f} ms of its own'})")
+    check(runs, "conga cut by rumorevia is heard")
     if runs:
         first, last = runs[0][0], runs[-1][1]
         after_cut = (last + 1 - timeline.at(whoosh_asked)) / 100
