@@ -160,6 +160,7 @@ private:
     // Every answer button in the order the focus walks them, shown or not.
     std::vector<QWidget *> answerButtons() const;
     void askForSecondFine();
+    void dropFineAsk();
     // The group of the answer table that button belongs to; none for VIA.
     const ExerciseModel::AnswerGroup *groupOf(const QWidget *button) const;
     // The word being classified, as a screen reader says it.

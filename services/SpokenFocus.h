@@ -37,4 +37,9 @@ void give(QWidget *target, const QString &text);
 // target. The pupil's next key gives target the focus back and acts on it.
 void tell(QWidget *target, QLabel *through, const QString &text);
 
+// Takes back text, told through the label, once it is no longer true: if the
+// label still says it, it is named by what it shows again. The pupil's next
+// key still goes to the control it holds the focus for.
+void untell(QLabel *through, const QString &text);
+
 } // namespace SpokenFocus
