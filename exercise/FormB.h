@@ -139,6 +139,7 @@ private:
     void colourWord(int i, QColor colour);
     void showPartsOfSpeech(int first, int last);
     void enablePartsOfSpeech(bool enabled);
+    void greyAnswerButtons(bool greyed);
 
     // The road of an answer; the handlers of every step take it.
     void answer(ExerciseModel::Step step, int code);

@@ -78,13 +78,11 @@ void FormB::drawSentence()
 void FormB::showSentence()
 {
     const ExerciseModel::Outcome shown = ExerciseModel::newSentence(m_state);
-    for (int i = 1; i <= bankPositions; ++i) {
-        Lbmostra[i]->hide();
-        colourWord(i, darkGreen);
-    }
     Label1->setText(QStringLiteral("domanda n° ") + QString::number(m_state.numfrase));
+    // The word labels stay on screen, the ones past the sentence's end with
+    // no text: a label whose text is the same tells a screen reader nothing.
     for (int i = 1; i <= bankPositions; ++i) {
-        Lbmostra[i]->show();
+        colourWord(i, darkGreen);
         Lbmostra[i]->setText(shown.news.sentence[i - 1]);
     }
     m_state.posizione = shown.posizione;
@@ -135,18 +133,19 @@ void FormB::azzerapulsanti()
 }
 
 // The feedback text stays painted for the whole second and no answer is taken
-// meanwhile: the answer buttons are disabled and the gate drops the pupil's
-// input to every window. The second is a state of the screen, not a wait:
-// the handler returns, the window paints the text and the disabled buttons,
-// the clock ticks, and feedbackOver() carries on when the timer fires. A zero
-// wait still lets what is already queued run first, as a longer one would.
+// meanwhile: the gate drops the pupil's input to every window, and Com 1 to
+// 11 look disabled. They are greyed rather than disabled: the look is the
+// same, and a screen reader is spared a state change on each of them, twice
+// an answer, that it would work through before the next question. The second
+// is a state of the screen, not a wait: the handler returns, the window
+// paints the text and the greyed buttons, the clock ticks, and feedbackOver()
+// carries on when the timer fires. A zero wait still lets what is already
+// queued run first, as a longer one would.
 void FormB::flash(const QString &text)
 {
     gratifica->setText(text);
-    SpokenFocus::park(gratifica); // spoken now; disabling the buttons moves no focus
-    enablePartsOfSpeech(false);
-    for (int k : ExerciseModel::variabilityCodes)
-        Com[static_cast<std::size_t>(k)]->setEnabled(false);
+    SpokenFocus::park(gratifica); // spoken now
+    greyAnswerButtons(true);
     if (screenReading())
         ScreenReader::announce(gratifica);
     m_gate.close();
@@ -159,10 +158,17 @@ void FormB::feedbackOver()
 {
     m_gate.open();
     gratifica->setText(QString());
+    greyAnswerButtons(false);
     enablePartsOfSpeech(true);
     for (int k : ExerciseModel::variabilityCodes)
         Com[static_cast<std::size_t>(k)]->setEnabled(true);
     countAnswer();
+}
+
+void FormB::greyAnswerButtons(bool greyed)
+{
+    for (std::size_t i = 1; i < Com.size(); ++i)
+        Com[i]->setGreyed(greyed);
 }
 
 // Opens the grade screen for the pupil and returns; the answer that ended the
