@@ -49,10 +49,13 @@ void FormB::VIA_Click()
         Com[static_cast<std::size_t>(k)]->setEnabled(true);
     }
     AVVISO->setText(QStringLiteral("Classifica la parte in rosso prima VARIABILE o INVARIABILE poi..."));
-    SpokenFocus::release(VIA); // hiding VIA would hand the focus on, unspoken
-    VIA->hide();
     drawSentence();
     showSentence();
+    // Hidden once the new sentence has taken the focus from it: hiding the
+    // focused VIA would hand the focus on along the tab chain, and taking the
+    // focus off it first tells a screen reader that VIA has it once more,
+    // which it would say before the sentence.
+    VIA->hide();
 }
 
 // Draws a sentence not presented before. After the bank is exhausted the
@@ -66,7 +69,7 @@ void FormB::drawSentence()
             break;
         if (++attempts > maxAttempts) {
             AVVISO->setText(QStringLiteral("TUTTE LA FRASI SONO COMPLETATE"));
-            VIA->hide();
+            // VIA is hidden by VIA_Click once the sentence is shown.
             m_platform.audio.suona(cue::conga);
             enablePartsOfSpeech(false);
             break;

@@ -93,11 +93,6 @@ void park(QLabel *place)
     place->setFocus(Qt::OtherFocusReason);
 }
 
-void release(QWidget *widget)
-{
-    widget->clearFocus();
-}
-
 void tell(QWidget *target, QLabel *through, const QString &text)
 {
     HoldForTarget *holding = holderOf(through);

@@ -20,10 +20,6 @@ namespace SpokenFocus {
 // of passing it along the tab chain.
 void park(QLabel *place);
 
-// Takes the focus off widget without handing it on, so that hiding widget does
-// not move the focus to the next control of the tab chain.
-void release(QWidget *widget);
-
 // Gives target the focus with text as its description: the screen reader says
 // the control, then the text. The description goes when the focus leaves, so
 // that coming back by Tab does not repeat news. Nothing is spoken if target
