@@ -90,8 +90,10 @@ void FormB::showSentence()
     }
     m_state.posizione = shown.posizione;
     m_state.soluzione = *shown.soluzione;
-    colourWord(m_state.posizione, red);
     restoreFocus(&shown);
+    // Red after the focus has moved, which says the word already: a screen
+    // reader works through the red word's new description after the news.
+    colourWord(m_state.posizione, red);
     emit outcomeShown(shown);
 }
 
