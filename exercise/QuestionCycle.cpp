@@ -23,6 +23,8 @@
 
 #include <QTimer>
 
+#include <vector>
+
 namespace {
 
 const QColor darkGreen(0x004000); // words not yet reached
@@ -158,16 +160,25 @@ void FormB::flash(const QString &text)
 }
 
 // The end of flash: the text goes and every answer button is enabled again,
-// whatever it was before; then the answer is counted.
+// whatever it was before; then the answer is counted. Com10 or Com11 is
+// disabled only while hidden, by the right first answer of a word: that one
+// is enabled after this answer has been shown, so that a screen reader says
+// the next question before it hears of the change. The button this answer
+// may disable, the one just pressed, is not among them.
 void FormB::feedbackOver()
 {
     m_gate.open();
     gratifica->setText(QString());
     greyAnswerButtons(false);
     enablePartsOfSpeech(true);
-    for (int k : ExerciseModel::variabilityCodes)
-        Com[static_cast<std::size_t>(k)]->setEnabled(true);
+    std::vector<ColourButton *> disabled;
+    for (int k : ExerciseModel::variabilityCodes) {
+        if (!Com[static_cast<std::size_t>(k)]->isEnabled())
+            disabled.push_back(Com[static_cast<std::size_t>(k)]);
+    }
     countAnswer();
+    for (ColourButton *button : disabled)
+        button->setEnabled(true);
 }
 
 void FormB::greyAnswerButtons(bool greyed)
