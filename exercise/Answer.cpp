@@ -117,13 +117,16 @@ void FormB::finishAnswer()
     if (outcome.right) {
         m_state.tipoerrore = outcome.tipoerrore.value_or(m_state.tipoerrore);
         m_state.soluzione = outcome.soluzione.value_or(m_state.soluzione);
-        showConfirmation(outcome);
         if (outcome.wordEnd != WordEnd::none) {
             updateWordTime();
             finishWord(outcome);
         }
     }
     restoreFocus(&outcome);
+    // The summary label changes after the focus has moved: a screen reader
+    // works through its changes after saying the news, not before.
+    if (outcome.right)
+        showConfirmation(outcome);
     emit outcomeShown(outcome);
 }
 

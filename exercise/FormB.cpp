@@ -141,6 +141,7 @@ void FormB::connectControls()
         }
     }
     m_finePress = new SecondPress(FINE, m_platform.clock);
+    connect(m_finePress, &SecondPress::windowEnded, this, &FormB::dropFineAsk);
     new ArrowFocus(this, [this] { return answerButtons(); });
     auto *counters = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(counters, &QShortcut::activated, this, &FormB::sayCounters);

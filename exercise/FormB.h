@@ -139,6 +139,7 @@ private:
     void colourWord(int i, QColor colour);
     void showPartsOfSpeech(int first, int last);
     void enablePartsOfSpeech(bool enabled);
+    void greyAnswerButtons(bool greyed);
 
     // The road of an answer; the handlers of every step take it.
     void answer(ExerciseModel::Step step, int code);
@@ -160,6 +161,7 @@ private:
     // Every answer button in the order the focus walks them, shown or not.
     std::vector<QWidget *> answerButtons() const;
     void askForSecondFine();
+    void dropFineAsk();
     // The group of the answer table that button belongs to; none for VIA.
     const ExerciseModel::AnswerGroup *groupOf(const QWidget *button) const;
     // The word being classified, as a screen reader says it.

@@ -23,6 +23,8 @@
 
 #include <QTimer>
 
+#include <vector>
+
 namespace {
 
 const QColor darkGreen(0x004000); // words not yet reached
@@ -49,10 +51,13 @@ void FormB::VIA_Click()
         Com[static_cast<std::size_t>(k)]->setEnabled(true);
     }
     AVVISO->setText(QStringLiteral("Classifica la parte in rosso prima VARIABILE o INVARIABILE poi..."));
-    SpokenFocus::release(VIA); // hiding VIA would hand the focus on, unspoken
-    VIA->hide();
     drawSentence();
     showSentence();
+    // Hidden once the new sentence has taken the focus from it: hiding the
+    // focused VIA would hand the focus on along the tab chain, and taking the
+    // focus off it first tells a screen reader that VIA has it once more,
+    // which it would say before the sentence.
+    VIA->hide();
 }
 
 // Draws a sentence not presented before. After the bank is exhausted the
@@ -66,7 +71,7 @@ void FormB::drawSentence()
             break;
         if (++attempts > maxAttempts) {
             AVVISO->setText(QStringLiteral("TUTTE LA FRASI SONO COMPLETATE"));
-            VIA->hide();
+            // VIA is hidden by VIA_Click once the sentence is shown.
             m_platform.audio.suona(cue::conga);
             enablePartsOfSpeech(false);
             break;
@@ -78,19 +83,19 @@ void FormB::drawSentence()
 void FormB::showSentence()
 {
     const ExerciseModel::Outcome shown = ExerciseModel::newSentence(m_state);
-    for (int i = 1; i <= bankPositions; ++i) {
-        Lbmostra[i]->hide();
-        colourWord(i, darkGreen);
-    }
     Label1->setText(QStringLiteral("domanda n° ") + QString::number(m_state.numfrase));
+    // The word labels stay on screen, the ones past the sentence's end with
+    // no text: a label whose text is the same tells a screen reader nothing.
     for (int i = 1; i <= bankPositions; ++i) {
-        Lbmostra[i]->show();
+        colourWord(i, darkGreen);
         Lbmostra[i]->setText(shown.news.sentence[i - 1]);
     }
     m_state.posizione = shown.posizione;
     m_state.soluzione = *shown.soluzione;
-    colourWord(m_state.posizione, red);
     restoreFocus(&shown);
+    // Red after the focus has moved, which says the word already: a screen
+    // reader works through the red word's new description after the news.
+    colourWord(m_state.posizione, red);
     emit outcomeShown(shown);
 }
 
@@ -135,18 +140,19 @@ void FormB::azzerapulsanti()
 }
 
 // The feedback text stays painted for the whole second and no answer is taken
-// meanwhile: the answer buttons are disabled and the gate drops the pupil's
-// input to every window. The second is a state of the screen, not a wait:
-// the handler returns, the window paints the text and the disabled buttons,
-// the clock ticks, and feedbackOver() carries on when the timer fires. A zero
-// wait still lets what is already queued run first, as a longer one would.
+// meanwhile: the gate drops the pupil's input to every window, and Com 1 to
+// 11 look disabled. They are greyed rather than disabled: the look is the
+// same, and a screen reader is spared a state change on each of them, twice
+// an answer, that it would work through before the next question. The second
+// is a state of the screen, not a wait: the handler returns, the window
+// paints the text and the greyed buttons, the clock ticks, and feedbackOver()
+// carries on when the timer fires. A zero wait still lets what is already
+// queued run first, as a longer one would.
 void FormB::flash(const QString &text)
 {
     gratifica->setText(text);
-    SpokenFocus::park(gratifica); // spoken now; disabling the buttons moves no focus
-    enablePartsOfSpeech(false);
-    for (int k : ExerciseModel::variabilityCodes)
-        Com[static_cast<std::size_t>(k)]->setEnabled(false);
+    SpokenFocus::park(gratifica); // spoken now
+    greyAnswerButtons(true);
     if (screenReading())
         ScreenReader::announce(gratifica);
     m_gate.close();
@@ -154,15 +160,31 @@ void FormB::flash(const QString &text)
 }
 
 // The end of flash: the text goes and every answer button is enabled again,
-// whatever it was before; then the answer is counted.
+// whatever it was before; then the answer is counted. Com10 or Com11 is
+// disabled only while hidden, by the right first answer of a word: that one
+// is enabled after this answer has been shown, so that a screen reader says
+// the next question before it hears of the change. The button this answer
+// may disable, the one just pressed, is not among them.
 void FormB::feedbackOver()
 {
     m_gate.open();
     gratifica->setText(QString());
+    greyAnswerButtons(false);
     enablePartsOfSpeech(true);
-    for (int k : ExerciseModel::variabilityCodes)
-        Com[static_cast<std::size_t>(k)]->setEnabled(true);
+    std::vector<ColourButton *> disabled;
+    for (int k : ExerciseModel::variabilityCodes) {
+        if (!Com[static_cast<std::size_t>(k)]->isEnabled())
+            disabled.push_back(Com[static_cast<std::size_t>(k)]);
+    }
     countAnswer();
+    for (ColourButton *button : disabled)
+        button->setEnabled(true);
+}
+
+void FormB::greyAnswerButtons(bool greyed)
+{
+    for (std::size_t i = 1; i < Com.size(); ++i)
+        Com[i]->setGreyed(greyed);
 }
 
 // Opens the grade screen for the pupil and returns; the answer that ended the

@@ -81,12 +81,30 @@ void FormB::FINE_Click()
     m_onExit();
 }
 
+namespace {
+
+const QString &fineAsk()
+{
+    static const QString ask = QStringLiteral("Premi di nuovo FINE per uscire");
+    return ask;
+}
+
+} // namespace
+
 // A pupil who reached FINE from the keyboard hears what one more press does.
 void FormB::askForSecondFine()
 {
-    const QString ask = QStringLiteral("Premi di nuovo FINE per uscire");
-    gratifica->setText(ask);
-    SpokenFocus::tell(FINE, gratifica, ask);
+    gratifica->setText(fineAsk());
+    SpokenFocus::tell(FINE, gratifica, fineAsk());
+}
+
+// Once the few seconds for the second press are over the ask is no longer
+// true: it leaves the screen, and the screen reader's name of the label.
+void FormB::dropFineAsk()
+{
+    if (gratifica->text() == fineAsk())
+        gratifica->setText(QString());
+    SpokenFocus::untell(gratifica, fineAsk());
 }
 
 void FormB::comaiuto_Click()

@@ -119,7 +119,8 @@ QColor ColourButton::face() const
 ColourButton::Look ColourButton::look() const
 {
     const QPalette &pal = palette();
-    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const bool live = isEnabled() && !m_greyed;
+    const QPalette::ColorGroup group = live ? QPalette::Active : QPalette::Disabled;
     const bool marked = hasFocus() && FocusMark::shown();
     QColor border = pal.color(QPalette::Window).darker(140);
     if (marked) {
@@ -127,7 +128,7 @@ ColourButton::Look ColourButton::look() const
         if (border.value() > 160)
             border.setHsl(border.hslHue(), border.hslSaturation(), 160);
     }
-    if (!isEnabled())
+    if (!live)
         border = border.lighter(115);
     return {pal.color(group, QPalette::Button).rgb(), pal.color(group, QPalette::ButtonText).rgb(), border.rgb(),
             isDown(), marked};
@@ -179,6 +180,15 @@ QRect ColourButton::markArea() const
             area.setTop(std::max(area.top(), covered.bottom() + 1));
     }
     return area;
+}
+
+void ColourButton::setGreyed(bool greyed)
+{
+    if (greyed == m_greyed)
+        return;
+    m_greyed = greyed;
+    if (!m_everPainted || look() != m_painted)
+        update();
 }
 
 bool ColourButton::event(QEvent *event)

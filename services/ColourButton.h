@@ -31,6 +31,11 @@ public:
     void setFace(QColor colour);
     QColor face() const;
 
+    // Greyed, it wears the disabled look while it stays enabled: for a moment
+    // in which something else already drops the pupil's input, so that the
+    // look says so without telling assistive technology of a state change.
+    void setGreyed(bool greyed);
+
     // The rectangle the caption is laid out in.
     QRect captionRoom() const;
 
@@ -54,6 +59,7 @@ private:
     void layOutCaption();
     QRect markArea() const;
 
+    bool m_greyed = false;
     Look m_painted;
     bool m_everPainted = false;
     // The caption as last laid out, and what it was laid out for.

@@ -8,11 +8,25 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 
+#include <chrono>
+#include <cmath>
 #include <utility>
+
+namespace {
+
+std::chrono::milliseconds inMilliseconds(double seconds)
+{
+    return std::chrono::milliseconds(static_cast<long long>(std::ceil(seconds * 1000.0)));
+}
+
+} // namespace
 
 SecondPress::SecondPress(QAbstractButton *button, const Clock &clock) : QObject(button), m_clock(clock)
 {
     button->installEventFilter(this);
+    m_window.setObjectName(button->objectName() + QStringLiteral("_window"));
+    m_window.setSingleShot(true);
+    connect(&m_window, &QTimer::timeout, this, &SecondPress::checkWindow);
 }
 
 bool SecondPress::meant()
@@ -21,10 +35,25 @@ bool SecondPress::meant()
     const bool byMouse = std::exchange(m_byMouse, false);
     if (byMouse || (m_firstPress && now - *m_firstPress < withinSeconds)) {
         m_firstPress.reset();
+        m_window.stop();
         return true;
     }
     m_firstPress = now;
+    m_window.start(inMilliseconds(withinSeconds));
     return false;
+}
+
+void SecondPress::checkWindow()
+{
+    if (!m_firstPress)
+        return;
+    const double left = withinSeconds - (m_clock.seconds() - *m_firstPress);
+    if (left > 0.0) {
+        m_window.start(inMilliseconds(left));
+        return;
+    }
+    m_firstPress.reset();
+    emit windowEnded();
 }
 
 // The filter sees the input before the button turns it into a click.

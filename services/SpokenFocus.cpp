@@ -45,6 +45,12 @@ public:
         m_label->setFocus(Qt::OtherFocusReason);
     }
 
+    void forget(const QString &text)
+    {
+        if (m_label->accessibleName() == text)
+            m_label->setAccessibleName(QString());
+    }
+
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
@@ -69,6 +75,15 @@ private:
     QPointer<QWidget> m_target;
 };
 
+HoldForTarget *holderOf(const QLabel *label)
+{
+    for (QObject *child : label->children()) {
+        if (auto *found = dynamic_cast<HoldForTarget *>(child))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 namespace SpokenFocus {
@@ -78,21 +93,18 @@ void park(QLabel *place)
     place->setFocus(Qt::OtherFocusReason);
 }
 
-void release(QWidget *widget)
-{
-    widget->clearFocus();
-}
-
 void tell(QWidget *target, QLabel *through, const QString &text)
 {
-    HoldForTarget *holding = nullptr;
-    for (QObject *child : through->children()) {
-        if (auto *found = dynamic_cast<HoldForTarget *>(child))
-            holding = found;
-    }
+    HoldForTarget *holding = holderOf(through);
     if (!holding)
         holding = new HoldForTarget(through);
     holding->hold(target, text);
+}
+
+void untell(QLabel *through, const QString &text)
+{
+    if (HoldForTarget *holding = holderOf(through))
+        holding->forget(text);
 }
 
 void give(QWidget *target, const QString &text)

@@ -20,10 +20,6 @@ namespace SpokenFocus {
 // of passing it along the tab chain.
 void park(QLabel *place);
 
-// Takes the focus off widget without handing it on, so that hiding widget does
-// not move the focus to the next control of the tab chain.
-void release(QWidget *widget);
-
 // Gives target the focus with text as its description: the screen reader says
 // the control, then the text. The description goes when the focus leaves, so
 // that coming back by Tab does not repeat news. Nothing is spoken if target
@@ -36,5 +32,10 @@ void give(QWidget *target, const QString &text);
 // back: so the label through takes the focus, named text, and holds it for
 // target. The pupil's next key gives target the focus back and acts on it.
 void tell(QWidget *target, QLabel *through, const QString &text);
+
+// Takes back text, told through the label, once it is no longer true: if the
+// label still says it, it is named by what it shows again. The pupil's next
+// key still goes to the control it holds the focus for.
+void untell(QLabel *through, const QString &text);
 
 } // namespace SpokenFocus

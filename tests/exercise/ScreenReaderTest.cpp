@@ -53,8 +53,9 @@ private slots:
         fakeScreenReader = true;
     }
 
-    // VIA hands the focus to the first question, which says the sentence
-    // once, the word to classify and the question.
+    // VIA hands the focus straight to the first question (not through no
+    // focus, which a screen reader hears as VIA once more), which says the
+    // sentence once, the word to classify and the question.
     void viaSaysTheSentenceTheWordAndTheQuestion()
     {
         Exercise ex;
@@ -62,8 +63,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(ex.form.get()));
         QCOMPARE(focused(ex)->accessibleDescription(), QStringLiteral("Clicca sul tasto VIA per partire."));
         ex.tp.random.script.push_back(0.5 / numeroFrasiBanca);
-        QTest::keyClick(focused(ex), Qt::Key_Space);
-        QCOMPARE(focused(ex), ex.get(QStringLiteral("Com10")));
+        QCOMPARE(press(ex, QStringLiteral("VIA")), QStringList{QStringLiteral("Com10")});
+        QVERIFY(!ex.shown(QStringLiteral("VIA")));
         QStringList words;
         for (int i = 1; i <= 22; ++i) {
             if (const QString w = ex.bank.parola[0][i].value_or(QString()).trimmed(); !w.isEmpty())

@@ -163,6 +163,53 @@ private slots:
         }
     }
 
+    // The ask lasts as long as the few seconds for the second press, on the
+    // clock: then its text goes, and so does the name the screen reader reads
+    // on the label that holds the focus for FINE. A press after that asks
+    // again; a text that replaced the ask meanwhile stays.
+    void askForASecondPressGoesWithItsSeconds()
+    {
+        Exercise ex;
+        auto *fine = ex.button(QStringLiteral("FINE"));
+        auto *window = ex.form->findChild<QTimer *>(QStringLiteral("FINE_window"));
+        QVERIFY(window && !window->isActive());
+        QWidget *gratifica = ex.get(QStringLiteral("gratifica"));
+        const QString ask = QStringLiteral("Premi di nuovo FINE per uscire");
+        const auto name = [&] { return QAccessible::queryAccessibleInterface(gratifica)->text(QAccessible::Name); };
+        // The timer's moment, without waiting for it.
+        const auto fire = [&] {
+            QVERIFY(window->isActive());
+            QTimerEvent due(window->timerId());
+            QCoreApplication::sendEvent(window, &due);
+        };
+        fine->setFocus();
+        QTest::keyClick(fine, Qt::Key_Space);
+        QCOMPARE(ex.text(QStringLiteral("gratifica")), ask);
+        QCOMPARE(window->interval(), 3000);
+        ex.tp.clock.advance(2.5); // fired early: the clock says there is time left
+        fire();
+        QCOMPARE(ex.text(QStringLiteral("gratifica")), ask);
+        QCOMPARE(name(), ask);
+        QVERIFY(window->isActive() && window->interval() == 500);
+        ex.tp.clock.advance(0.5);
+        fire();
+        QCOMPARE(ex.text(QStringLiteral("gratifica")), QString());
+        QCOMPARE(name(), QString());
+        QVERIFY(!window->isActive());
+        QCOMPARE(ex.uscite, 0);
+        // Still holding for FINE: the next key asks again.
+        QCOMPARE(ex.form->focusWidget(), gratifica);
+        QTest::keyPress(gratifica, Qt::Key_Space);
+        QTest::keyRelease(ex.form->focusWidget(), Qt::Key_Space); // to FINE, which took the focus back
+        QCOMPARE(ex.text(QStringLiteral("gratifica")), ask);
+        QCOMPARE(ex.uscite, 0);
+        ex.get<QLabel>(QStringLiteral("gratifica"))->setText(QStringLiteral("Bravo !"));
+        ex.tp.clock.advance(3.0);
+        fire();
+        QCOMPARE(ex.text(QStringLiteral("gratifica")), QStringLiteral("Bravo !"));
+        QCOMPARE(name(), QStringLiteral("Bravo !"));
+    }
+
     // A mouse click after a keyboard press that asked still ends at once,
     // and a mouse press released off the button does not count as a click.
     void mouseClickOnFineNeedsNoSecond()

@@ -145,28 +145,44 @@ private slots:
         QCOMPARE(ex.text(QStringLiteral("Lpercentuale")), QStringLiteral("66"));
     }
 
-    // During the feedback second the window is pink and says "No riprova";
-    // afterwards it stays pale green, not the design colour.
+    // During the feedback second the window is pink and says "No riprova",
+    // and the first step's buttons look disabled; afterwards it stays pale
+    // green, not the design colour, and the buttons look enabled again.
     void backgroundIsPinkDuringFeedbackThenPaleGreen()
     {
         Exercise ex(0, std::chrono::milliseconds(40));
         ex.startSentence(0);
+        const QStringList firstStep{QStringLiteral("Com10"), QStringLiteral("Com11")};
+        // Whether each button looks as it would disabled, told apart at one
+        // moment by the look it has and the look it takes when disabled.
+        const auto looksDisabled = [&] {
+            QList<bool> looks;
+            for (const QString &name : firstStep) {
+                QAbstractButton *button = ex.button(name);
+                const QImage now = button->grab().toImage();
+                const bool enabled = button->isEnabled();
+                button->setEnabled(false);
+                looks << (button->grab().toImage() == now);
+                button->setEnabled(enabled);
+            }
+            return looks;
+        };
         QColor during;
         QString said;
-        bool answerButtonsOff = false;
+        QList<bool> greyed;
         QTimer::singleShot(0, ex.form.get(), [&] {
             during = ex.background();
             said = ex.text(QStringLiteral("gratifica"));
-            answerButtonsOff = !ex.button(QStringLiteral("Com10"))->isEnabled()
-                               && !ex.button(QStringLiteral("Com11"))->isEnabled();
+            greyed = looksDisabled();
         });
         ex.click(wrongTwin(ex, ex.rightPresses()[0]));
         QCOMPARE(during, pink);
         QCOMPARE(said, QStringLiteral("No riprova"));
-        QVERIFY(answerButtonsOff);
+        QCOMPARE(greyed, (QList<bool>{true, true}));
         QCOMPARE(ex.background(), paleGreen);
         QVERIFY(ex.button(QStringLiteral("Com10"))->isEnabled());
         QVERIFY(ex.button(QStringLiteral("Com11"))->isEnabled());
+        QCOMPARE(looksDisabled(), (QList<bool>{false, false}));
     }
 };
 

@@ -7,6 +7,7 @@ ALSA's null device. Orca's debug record holds a "SPEECH OUTPUT: '...'" line for
 every utterance; it is written to a pseudo-terminal, where Python's files are
 line-buffered, so each line is read the moment Orca speaks it."""
 
+import collections
 import fcntl
 import os
 import re
@@ -38,6 +39,8 @@ STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*)' ")
 # A label's new name as the program sent it: the event carries the name.
 LABEL_NAMED = re.compile(r"EVENT MANAGER: object:property-change:accessible-name for \[\w+ \| (.*)\] in \[")
+# An accessibility event as it reaches Orca, before Orca queues or drops it.
+EVENT = re.compile(r" - EVENT MANAGER: (\S+) for \[")
 
 
 def stamp_seconds(line):
@@ -73,6 +76,7 @@ class Orca:
         self.spoken = []           # the utterances, in order
         self.spoken_at = []        # Orca's time of day of each, in seconds
         self.keys = []             # (Orca's time of day, key name) of each key it processed
+        self.events = []           # (index in keys of the key before it, kind) of each event received
         self.changed = threading.Condition()
 
     def locale_env(self):
@@ -181,6 +185,9 @@ class Orca:
                     elif key and at is not None:
                         self.keys.append((at, key))  # the first stamped line of the key's processing
                         key = None
+                    received = EVENT.search(line)
+                    if received:
+                        self.events.append((len(self.keys) - 1, received.group(1)))
                     match = UTTERANCE.search(line)
                     if match:
                         self.spoken.append(match.group(1))
@@ -221,6 +228,14 @@ class Orca:
         if pressed is None or said is None:
             return None
         return (said - pressed) % 86400  # across midnight too
+
+    def events_after(self, key_mark, key):
+        """The kinds of the accessibility events Orca received from its
+        processing of the first key named key after key_mark to the next key,
+        with their counts."""
+        with self.changed:
+            pressed = next((i for i in range(key_mark, len(self.keys)) if self.keys[i][1] == key), None)
+            return collections.Counter(kind for after, kind in self.events if after == pressed)
 
     def wait_for(self, what, condition, timeout=15.0, since=0):
         """Waits until condition(utterances since the mark) is true and returns

@@ -15,6 +15,7 @@ Orca's transcript is printed at the end.
 """
 
 import argparse
+import collections
 import json
 import os
 import re
@@ -180,6 +181,8 @@ class BlindPupil:
         self.standings = [0] * len(ROWS)  # series ended at each level, best first
         self.record = False  # a series has set the best time
         self.answer_latencies = []  # seconds from an answer's key to the next question, in Orca's times
+        self.via_key = None  # the key mark of VIA's key, and of each answer's whose latency is kept
+        self.answer_keys = []
 
     def key(self, name):
         subprocess.run(["xdotool", "key", name], check=True)
@@ -266,6 +269,7 @@ class BlindPupil:
     def via(self):
         said = self.press("VIA", "space", lambda u: len(u) >= 2)
         self.via_latency = self.orca.latency(self.last_key_mark, "space", self.last_mark + 1)
+        self.via_key = self.last_key_mark
         check(said[0] == button_said("Com10"), f"after VIA the focus is not on PARTE VARIABILE: {said}")
         text = said[1]
         check(text.startswith("Frase: "), f"after VIA the sentence is not read: {said}")
@@ -323,6 +327,7 @@ class BlindPupil:
               f"answer {self.answers} at {button}: after the feedback Orca said {rest}, not a button and its text")
         if not last:
             self.answer_latencies.append(self.orca.latency(self.last_key_mark, "space", self.last_mark + 1))
+            self.answer_keys.append(self.last_key_mark)
         focused, news = rest
         if not right:
             group = group_of(button)
@@ -475,6 +480,18 @@ def main():
     if answered:
         print(f"answer key -> next question over {len(answered)} answers: min {answered[0]:.3f} s, "
               f"median {answered[len(answered) // 2]:.3f} s, max {answered[-1]:.3f} s")
+    # What Orca had to go through: the program's accessibility events from
+    # the key to the pupil's next key, by kind.
+    def kinds(counts, per=1):
+        return ", ".join(f"{kind} {round(n / per, 1):g}" for kind, n in counts.most_common())
+    if pupil.via_key is not None:
+        counts = orca.events_after(pupil.via_key, "space")
+        print(f"accessibility events after VIA: {sum(counts.values())} ({kinds(counts)})")
+    if pupil.answer_keys:
+        counts = sum((orca.events_after(mark, "space") for mark in pupil.answer_keys), collections.Counter())
+        per = len(pupil.answer_keys)
+        print(f"accessibility events per answer, over {per} answers: {sum(counts.values()) / per:.1f} "
+              f"({kinds(counts, per)})")
 
 
 if __name__ == "__main__":

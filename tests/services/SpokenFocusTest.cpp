@@ -102,15 +102,6 @@ private slots:
         QCOMPARE(clicks, 1);
     }
 
-    // Hiding a button released first hands the focus to nobody.
-    void releasedButtonHandsNoFocusOn()
-    {
-        button->setFocus();
-        SpokenFocus::release(button);
-        button->hide();
-        QCOMPARE(QApplication::focusWidget(), nullptr);
-    }
-
     // A captioned label says what its number counts, its signs in words,
     // and follows the text; an empty pattern silences a bare sign.
     void captionedNamesSayTheirSignsInWords()
