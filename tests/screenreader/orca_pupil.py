@@ -92,6 +92,10 @@ def is_button(text):
     return text.endswith(f" {ROLE['button']}.")
 
 
+def is_label(text):
+    return text == f"{ROLE['label']}." or text.endswith(f" {ROLE['label']}.")
+
+
 def grade_said(errors, answers, standings, record_before):
     """A pattern of what the grade screen says: the series' level and errors,
     a new record for the first error-free one, the standings (series per
@@ -199,14 +203,15 @@ class BlindPupil:
         return [plain(s) for s in said]
 
     def feedback_read_late(self, feedback, said):
-        """Orca read the feedback label blank. The program names the label
-        and gives it the focus for its feedback second, then blanks it: on a
-        starved processor Orca can reach the label only after that. Taken as
-        Orca's lateness only when Orca read it a whole second after it began
-        on the key, and the program had sent the label's name."""
+        """Orca read the feedback label blank, or passed over it. The program
+        names the label and gives it the focus for its feedback second, then
+        blanks it and moves the focus on: on a starved processor Orca can
+        reach the label only after that. Taken as Orca's lateness only when
+        the first thing Orca said after the key came a whole second after it
+        began on the key, and the program had sent the label's name."""
         behind = self.orca.latency(self.last_key_mark, "space", self.last_mark)
         check(behind is not None and behind >= FEEDBACK_SECONDS,
-              f"answer {self.answers}: Orca read the feedback label blank "
+              f"answer {self.answers}: Orca said no feedback, "
               f"{'at an unknown time' if behind is None else f'{behind:.2f} s'} after the key, within the "
               f"feedback second: {said}")
         check(self.orca.named_since(self.last_line_mark, feedback),
@@ -302,15 +307,19 @@ class BlindPupil:
         self.answers += 1
         last = self.answers % SERIES == 0
         self.series_errors += not right
+        # What follows the feedback label; or all of it, if Orca passed over
+        # a label that it reached too late.
         said = self.press(f"answer {self.answers} at {button}", "space",
-                          lambda u: self.settled(u[1:]), timeout=20)
+                          lambda u: self.settled(u[1:]) or (u and not is_label(plain(u[0])) and self.settled(u)),
+                          timeout=20)
         feedback = "No riprova" if not right else ("Bravo !" if button in FIRST_STEP else "bravo!")
-        if said[0] == f"{ROLE['label']}.":
+        labelled = is_label(said[0])
+        if said[0] == f"{ROLE['label']}." or not labelled:
             self.feedback_read_late(feedback, said)
         else:
             check(said[0] == f"{feedback} {ROLE['label']}.", f"answer {self.answers} at {button} starts with "
                                                               f"{said[0]!r}, not the feedback: {said}")
-        rest = said[1:]
+        rest = said[1:] if labelled else said
         if last:
             check(rest[0].startswith(f"Frasolino: livello raggiunto {ROLE['dialog']}"),
                   f"the grade screen opens with {rest}")
@@ -326,7 +335,7 @@ class BlindPupil:
         check(len(rest) == 2 and is_button(rest[0]),
               f"answer {self.answers} at {button}: after the feedback Orca said {rest}, not a button and its text")
         if not last:
-            self.answer_latencies.append(self.orca.latency(self.last_key_mark, "space", self.last_mark + 1))
+            self.answer_latencies.append(self.orca.latency(self.last_key_mark, "space", self.last_mark + labelled))
             self.answer_keys.append(self.last_key_mark)
         focused, news = rest
         if not right:
