@@ -18,6 +18,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from processes import stop  # noqa: E402
 
+import xpixel  # noqa: E402
+
 X11_HELPERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "x11-helpers.sh")
 CONVERT = "/usr/bin/convert" if os.path.exists("/usr/bin/convert") else "convert"
 
@@ -140,9 +142,7 @@ class XSession:
 
     def pixel(self, x, y):
         """The colour on screen at (x, y) as RRGGBB."""
-        out = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{round(x)}+{round(y)}", "-depth", "8",
-                              "txt:-"], check=True, capture_output=True, text=True).stdout
-        return re.search(r"#([0-9A-Fa-f]{6})", out).group(1).upper()
+        return xpixel.pixel(self.env["DISPLAY"], x, y)
 
     def windows(self, pid):
         """Visible top-level X windows of a process: [(id, title, x, y, w, h)]."""
