@@ -45,6 +45,25 @@ public:
     {
         setSizeConstraint(QLayout::SetNoConstraint);
         setContentsMargins(0, 0, 0, 0);
+        container->installEventFilter(this);
+    }
+
+    // The thick outlines among the container's controls, which its captions
+    // stay clear of: looked up again only when its controls change, not for
+    // every caption of every relayout.
+    const QList<RectangleOutline *> &outlines()
+    {
+        if (!m_outlinesKnown && parentWidget())
+            m_outlines = parentWidget()->findChildren<RectangleOutline *>(Qt::FindDirectChildrenOnly);
+        m_outlinesKnown = true;
+        return m_outlines;
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+            m_outlinesKnown = false;
+        return false;
     }
 
     static void installOn(QWidget *container)
@@ -104,6 +123,8 @@ public:
 
 private:
     bool m_fitting = false;
+    bool m_outlinesKnown = false;
+    QList<RectangleOutline *> m_outlines;
 };
 
 namespace {
@@ -151,9 +172,9 @@ QRect keptBetweenLines(QRect r, const QRect &held, const QString &caption, QFont
 
 // A caption over the inside of a thick outline (the grade screen's) is read
 // clear of the line: moved in off it, never out past the top or left.
-QRect keptOffOutlines(QRect r, const QWidget &container)
+QRect keptOffOutlines(QRect r, const QList<RectangleOutline *> &outlines)
 {
-    for (const RectangleOutline *outline : container.findChildren<RectangleOutline *>(Qt::FindDirectChildrenOnly)) {
+    for (const RectangleOutline *outline : outlines) {
         const QRect inner = outline->interior();
         if (!inner.contains(r.center()))
             continue;
@@ -237,8 +258,11 @@ void CaptionLabel::fitTo(const QRect &box)
     if (frame && !frame->heldArea().isEmpty() && (m_fit == LabelFit::Caption || m_fit == LabelFit::CentredCaption))
         wanted = keptBetweenLines(wanted, frame->heldArea(), text(), m_drawnFont);
     // Last, whatever else moved it: never past the edges of its container.
-    if (const QWidget *container = parentWidget())
-        wanted = keptInside(keptOffOutlines(wanted, *container), container->size());
+    if (QWidget *container = parentWidget()) {
+        if (auto *fitting = dynamic_cast<CaptionFitting *>(container->layout()))
+            wanted = keptOffOutlines(wanted, fitting->outlines());
+        wanted = keptInside(wanted, container->size());
+    }
     m_placed = wanted;
     if (wanted != current)
         setGeometry(wanted);
