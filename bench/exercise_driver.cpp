@@ -223,6 +223,16 @@ void timeRelayout(FormB &screen, Ridimschermo &registered, int rounds)
         report(QStringLiteral("relayout.us"), elapsedUs(start));
         QCoreApplication::processEvents();
     }
+    // Then each at a size between the two that no round had before, so that
+    // every caption is measured anew in its font: the captions' measures are
+    // kept, and the rounds above find them from the third on.
+    for (int i = 1; i <= rounds / 4; ++i) {
+        standIn.resize(full.width() * (1366 + 2 * i) / 1920, full.height() * (768 + i) / 1080);
+        const std::int64_t start = monotonicNs();
+        r.ridimensiona();
+        report(QStringLiteral("relayout-new.us"), elapsedUs(start));
+        QCoreApplication::processEvents();
+    }
     registered.ridimensiona();
     QCoreApplication::processEvents();
 }

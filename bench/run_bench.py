@@ -395,7 +395,8 @@ def print_details(m):
     print(f"  one synchronous repaint of the whole window, back to back: median {ms('repaint.us'):.3f} ms")
     print(f"  relayout: {m.controls[0]} registered controls re-placed between 1920x1080 and 1366x768, "
           f"p90 {ms('relayout.us', 0.9):.3f} ms; the floor's {RELAYOUT_FLOOR_CONTROLS} plain controls "
-          f"median {median(values(m.clicks_base, 'relayout.us')) / 1000:.3f} ms")
+          f"median {median(values(m.clicks_base, 'relayout.us')) / 1000:.3f} ms; each at a size not seen before "
+          f"(every caption measured anew) median {ms('relayout-new.us'):.3f} ms")
     print(f"  answer floor (the screen's controls as plain Fusion widgets, the same change), whole right answer: "
           + ", ".join(f"{f:.3f}" for f in m.floor) + " ms, before and after the screen's answers")
     if cue["latency"]:

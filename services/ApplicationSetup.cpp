@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -40,7 +42,11 @@ void setUpApplication()
     const QString desktopEntry = QStringLiteral("it.frasolino.Frasolino");
     QCoreApplication::setApplicationName(desktopEntry);
     QGuiApplication::setDesktopFileName(desktopEntry);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/frasolino/icon.png")));
+    // Read as the PNG it is: Qt asks its image format plugins first whether
+    // they know the file better, and loading them costs 0.3 MiB and a few ms.
+    QImageReader icon(QStringLiteral(":/frasolino/icon.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     // Qt's own words in the desktop's language, among them the names of the
     // controls' roles that a screen reader says ("pulsante"); English where
     // Qt's translations are not installed.

@@ -4,6 +4,7 @@
 #include "services/CaptionLabel.h"
 
 #include "services/CaptionFrame.h"
+#include "services/CaptionMeasure.h"
 #include "services/RectangleOutline.h"
 
 #include <QFontInfo>
@@ -11,8 +12,27 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QTextDocument>
 
 #include <algorithm>
+
+namespace {
+
+// CaptionFittingHeld's, in the window thread, where all widgets live.
+int heldEverywhere = 0;
+
+} // namespace
+
+CaptionFittingHeld::CaptionFittingHeld()
+{
+    ++heldEverywhere;
+}
+
+CaptionFittingHeld::~CaptionFittingHeld()
+{
+    --heldEverywhere;
+}
 
 // The layout of a container of caption labels. It lays nothing out: Qt
 // invalidates a container's layout whenever a shown child's caption, font or
@@ -25,6 +45,25 @@ public:
     {
         setSizeConstraint(QLayout::SetNoConstraint);
         setContentsMargins(0, 0, 0, 0);
+        container->installEventFilter(this);
+    }
+
+    // The thick outlines among the container's controls, which its captions
+    // stay clear of: looked up again only when its controls change, not for
+    // every caption of every relayout.
+    const QList<RectangleOutline *> &outlines()
+    {
+        if (!m_outlinesKnown && parentWidget())
+            m_outlines = parentWidget()->findChildren<RectangleOutline *>(Qt::FindDirectChildrenOnly);
+        m_outlinesKnown = true;
+        return m_outlines;
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+            m_outlinesKnown = false;
+        return false;
     }
 
     static void installOn(QWidget *container)
@@ -38,7 +77,7 @@ public:
     void invalidate() override
     {
         QLayout::invalidate();
-        if (m_fitting || !parentWidget())
+        if (m_fitting || heldEverywhere > 0 || !parentWidget())
             return;
         m_fitting = true;
         // Only the labels whose caption, font or alignment changed: the
@@ -84,6 +123,8 @@ public:
 
 private:
     bool m_fitting = false;
+    bool m_outlinesKnown = false;
+    QList<RectangleOutline *> m_outlines;
 };
 
 namespace {
@@ -131,9 +172,9 @@ QRect keptBetweenLines(QRect r, const QRect &held, const QString &caption, QFont
 
 // A caption over the inside of a thick outline (the grade screen's) is read
 // clear of the line: moved in off it, never out past the top or left.
-QRect keptOffOutlines(QRect r, const QWidget &container)
+QRect keptOffOutlines(QRect r, const QList<RectangleOutline *> &outlines)
 {
-    for (const RectangleOutline *outline : container.findChildren<RectangleOutline *>(Qt::FindDirectChildrenOnly)) {
+    for (const RectangleOutline *outline : outlines) {
         const QRect inner = outline->interior();
         if (!inner.contains(r.center()))
             continue;
@@ -217,22 +258,79 @@ void CaptionLabel::fitTo(const QRect &box)
     if (frame && !frame->heldArea().isEmpty() && (m_fit == LabelFit::Caption || m_fit == LabelFit::CentredCaption))
         wanted = keptBetweenLines(wanted, frame->heldArea(), text(), m_drawnFont);
     // Last, whatever else moved it: never past the edges of its container.
-    if (const QWidget *container = parentWidget())
-        wanted = keptInside(keptOffOutlines(wanted, *container), container->size());
+    if (QWidget *container = parentWidget()) {
+        if (auto *fitting = dynamic_cast<CaptionFitting *>(container->layout()))
+            wanted = keptOffOutlines(wanted, fitting->outlines());
+        wanted = keptInside(wanted, container->size());
+    }
     m_placed = wanted;
     if (wanted != current)
         setGeometry(wanted);
 }
 
-QSize CaptionLabel::wrappedSize(int width)
+// A caption the label lays out itself; anything else is measured by QLabel,
+// among it no caption at all (QLabel's size for it depends on whether there
+// ever was one).
+bool CaptionLabel::plainCaption() const
 {
-    if (width != m_measuredWidth || text() != m_measuredText || font() != m_measuredFont) {
-        m_measuredWidth = width;
-        m_measuredText = text();
-        m_measuredFont = font();
-        m_measuredHeight = heightForWidth(width);
+    if (text().isEmpty())
+        return false;
+    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    return plain && !buddy() && !(textInteractionFlags() & Qt::TextSelectableByMouse)
+           && !(textInteractionFlags() & Qt::TextSelectableByKeyboard);
+}
+
+// QLabel's own rule for a caption of plain text in a width, each text layout
+// taken from the shared measures: QLabel lays the caption out three times for
+// its size hint. A caption that is not wrapped takes the same size in any
+// width.
+QSize CaptionLabel::captionSize(int width) const
+{
+    const Qt::Alignment align =
+        QStyle::visualAlignment(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, alignment());
+    const int flags = int(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    const int dpi = logicalDpiY();
+    const QMargins margins = contentsMargins();
+    const QSize marginsSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    int hextra = 2 * margin();
+    int vextra = hextra;
+    int indent = this->indent();
+    const bool framed = indent < 0 && frameWidth();
+    // The caption on one line: its size unwrapped, and the "x" a frame indents by.
+    const CaptionMeasure line = !wordWrap() || framed ? measureCaption(text(), font(), dpi, flags, 0)
+                                                      : CaptionMeasure{};
+    if (framed)
+        indent = line.xAdvance - 2 * margin();
+    if (indent > 0) {
+        if (align & (Qt::AlignLeft | Qt::AlignRight))
+            hextra += indent;
+        if (align & (Qt::AlignTop | Qt::AlignBottom))
+            vextra += indent;
     }
-    return {width, m_measuredHeight};
+    QSize box = line.box;
+    if (wordWrap()) {
+        if (minimumWidth() > 0)
+            width = std::max(width, minimumWidth());
+        box = measureCaption(text(), font(), dpi, flags | Qt::TextWordWrap, width - hextra - marginsSize.width()).box;
+    }
+    return (QSize(box.width() + hextra, box.height() + vextra) + marginsSize).expandedTo(minimumSize());
+}
+
+QSize CaptionLabel::sizeHint() const
+{
+    // A wrapped caption's natural width is QLabel's search among widths.
+    if (wordWrap() || !plainCaption())
+        return QLabel::sizeHint();
+    ensurePolished();
+    return captionSize(0);
+}
+
+int CaptionLabel::heightForWidth(int width) const
+{
+    if (!wordWrap() || !plainCaption())
+        return QLabel::heightForWidth(width);
+    ensurePolished();
+    return captionSize(width).height();
 }
 
 QRect CaptionLabel::fitted(const QRect &box)
@@ -247,8 +345,7 @@ QRect CaptionLabel::fitted(const QRect &box)
         return r;
     }
     case LabelFit::Wrapped: {
-        const QSize need = wrappedSize(box.width());
-        return {box.left(), box.top(), box.width(), std::max(box.height(), need.height())};
+        return {box.left(), box.top(), box.width(), std::max(box.height(), heightForWidth(box.width()))};
     }
     case LabelFit::Box:
         break;

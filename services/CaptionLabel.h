@@ -46,6 +46,11 @@ public:
     // The weight the caption is drawn with beyond what the font face has.
     int syntheticWeight() const;
 
+    // As QLabel measures a caption, from the measures all caption labels
+    // share (see CaptionMeasure).
+    QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
+
 protected:
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -64,7 +69,8 @@ private:
     void fitTo(const QRect &box);
     void fitLater();
     QRect fitted(const QRect &box);
-    QSize wrappedSize(int width);
+    bool plainCaption() const;
+    QSize captionSize(int width) const;
 
     LabelFit m_fit;
     QRect m_box;    // the box given from outside
@@ -77,10 +83,18 @@ private:
     // The font the caption is drawn in: its own, or a smaller one where a
     // frame that holds it has too little room between its lines.
     QFont m_drawnFont;
-    // The last wrapped measure, so that relayouts with the same caption, font
-    // and width do not lay the text out again.
-    QString m_measuredText;
-    QFont m_measuredFont;
-    int m_measuredWidth = -1;
-    int m_measuredHeight = 0;
+};
+
+// While one lives, no caption label is fitted to its caption: a screen's
+// builder gives its labels their design font and caption without measuring
+// them in it, for the scaling service gives them the font they are shown in
+// at once. A label left so is fitted when it is placed, shown, or when a
+// caption of its container changes.
+class CaptionFittingHeld
+{
+public:
+    CaptionFittingHeld();
+    ~CaptionFittingHeld();
+    CaptionFittingHeld(const CaptionFittingHeld &) = delete;
+    CaptionFittingHeld &operator=(const CaptionFittingHeld &) = delete;
 };

@@ -86,8 +86,6 @@ QWidget *containerOf(const ControlSpec &row, QWidget *window)
     return window->findChild<QWidget *>(utf8(row.container));
 }
 
-// The caption goes in last, so that a label sized to its text fits the
-// design font.
 void dress(QWidget *widget, const ControlSpec &row)
 {
     widget->setObjectName(controlName(row));
@@ -113,6 +111,8 @@ QString controlName(const ControlSpec &row)
 
 std::vector<QWidget *> buildControls(std::span<const ControlSpec> design, QWidget *window)
 {
+    // Measured in the font they are shown in, not in the design's.
+    const CaptionFittingHeld unmeasured;
     std::vector<QWidget *> widgets;
     widgets.reserve(design.size());
     for (const ControlSpec &row : design) {

@@ -21,6 +21,8 @@ QString controlName(const ControlSpec &row);
 // later row stacks above an earlier one and buttons take the keyboard focus in
 // table order. A container must come before the controls it holds, and the
 // window must already have its design size (outlines stop at its edge).
+// Caption labels keep their design box, unmeasured, until they are placed,
+// shown or given a new caption (CaptionFittingHeld).
 // Returns the widgets in table order.
 std::vector<QWidget *> buildControls(std::span<const ControlSpec> design, QWidget *window);
 

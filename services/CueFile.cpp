@@ -4,9 +4,10 @@
 #include "services/CueFile.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -45,21 +46,25 @@ std::uint32_t littleEndian(const unsigned char *bytes, int count)
 // nothing.
 std::optional<WavLayout> readWavLayout(const std::filesystem::path &path, std::uintmax_t fileSize)
 {
-    std::ifstream in(path, std::ios::binary);
+    // C's stream, not std::ifstream: a C++ stream sets up the C++ library's
+    // locales, half a MiB of it resident for as long as the program runs.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
+    const auto read = [&in](unsigned char *into, std::size_t count) {
+        return in && std::fread(into, 1, count, in.get()) == count;
+    };
     unsigned char riff[12] = {};
-    if (!in.read(reinterpret_cast<char *>(riff), sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0
-        || std::memcmp(riff + 8, "WAVE", 4) != 0)
+    if (!read(riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
         return std::nullopt;
     WavLayout layout;
     bool hasFormat = false;
     std::uint64_t offset = sizeof riff;
     unsigned char chunk[8] = {};
-    while (in.read(reinterpret_cast<char *>(chunk), sizeof chunk)) {
+    while (read(chunk, sizeof chunk)) {
         const std::uint64_t size = littleEndian(chunk + 4, 4);
         offset += sizeof chunk;
         if (std::memcmp(chunk, "fmt ", 4) == 0) {
             unsigned char format[16] = {};
-            if (size < sizeof format || !in.read(reinterpret_cast<char *>(format), sizeof format))
+            if (size < sizeof format || !read(format, sizeof format))
                 return std::nullopt;
             layout.channels = littleEndian(format + 2, 2);
             layout.rate = littleEndian(format + 4, 4);
@@ -73,7 +78,8 @@ std::optional<WavLayout> readWavLayout(const std::filesystem::path &path, std::u
         }
         // Chunks are padded to an even length.
         offset += size + (size & 1);
-        in.seekg(static_cast<std::streamoff>(offset));
+        if (offset > fileSize || std::fseek(in.get(), static_cast<long>(offset), SEEK_SET) != 0)
+            return std::nullopt;
     }
     return std::nullopt;
 }

@@ -65,8 +65,12 @@ void Iniziale::Form_Load()
 void Iniziale::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // Once the exercise screen has registered, its layout is no business of ours.
-    if (m_platform.ridimschermo.finestra == this)
+    // Once the exercise screen has registered, its layout is no business of
+    // ours. The resize that the first show hands on carries the design size,
+    // which the window is leaving for its screen: the load placed the controls
+    // for the screen already, and measuring the captions once more in the
+    // design's fonts would only delay the first frame.
+    if (m_platform.ridimschermo.finestra == this && isVisible())
         m_platform.ridimschermo.ridimensiona();
 }
 

@@ -188,6 +188,58 @@ private slots:
         QCOMPARE(label->geometry(), QRect(QPoint(50, 60), label->sizeHint()));
     }
 
+    // A caption label measures its caption as QLabel does, whatever the
+    // alignment, frame, lines and font; the same caption measured again (the
+    // measures are shared) gives the same size in each font.
+    void captionIsMeasuredAsQLabelMeasuresIt_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<bool>("framed");
+        QTest::addColumn<bool>("wrapped");
+        QTest::addColumn<int>("family");
+        QTest::newRow("left") << QStringLiteral("Frasolino") << int(Qt::AlignLeft | Qt::AlignVCenter) << false << false
+                              << int(DesignFamily::Arial);
+        QTest::newRow("centred, heavy Bookman")
+            << QStringLiteral("Idea originale: gruppo Frasolino") << int(Qt::AlignCenter) << false << false
+            << int(DesignFamily::BookmanOldStyle);
+        QTest::newRow("right, two lines") << QStringLiteral("errori %\n0") << int(Qt::AlignRight | Qt::AlignTop)
+                                          << false << false << int(DesignFamily::Arial);
+        QTest::newRow("framed, top left") << QStringLiteral("  risposte ") << int(Qt::AlignLeft | Qt::AlignTop) << true
+                                          << false << int(DesignFamily::MsSansSerif);
+        QTest::newRow("framed, bottom right") << QStringLiteral("12") << int(Qt::AlignRight | Qt::AlignBottom) << true
+                                              << false << int(DesignFamily::Arial);
+        QTest::newRow("wrapped") << QStringLiteral("Scegli se desideri fare un'analisi o solo i nomi.")
+                                 << int(Qt::AlignHCenter | Qt::AlignTop) << false << true
+                                 << int(DesignFamily::BookmanOldStyle);
+        QTest::newRow("wrapped, framed") << QStringLiteral("Preposizione  e locuzione prep.")
+                                         << int(Qt::AlignLeft | Qt::AlignTop) << true << true
+                                         << int(DesignFamily::Arial);
+        QTest::newRow("empty") << QString() << int(Qt::AlignCenter) << true << false << int(DesignFamily::Arial);
+    }
+
+    void captionIsMeasuredAsQLabelMeasuresIt()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, align);
+        QFETCH(bool, framed);
+        QFETCH(bool, wrapped);
+        QFETCH(int, family);
+        QWidget window;
+        auto *label = new CaptionLabel(wrapped ? LabelFit::Wrapped : LabelFit::Box, &window);
+        label->setAlignment(Qt::Alignment(align));
+        if (framed)
+            label->setFrameShape(QFrame::Box);
+        label->setText(caption);
+        for (const double points : {8.25, 14.25, 27.75, 14.25}) {
+            label->setFont(designFont(DesignFamily(family), points, 700));
+            const QLabel &plain = *label;
+            QCOMPARE(label->sizeHint(), plain.QLabel::sizeHint());
+            for (const int width : {60, 145, 400})
+                QCOMPARE(label->heightForWidth(width), plain.QLabel::heightForWidth(width));
+        }
+    }
+
     // A relayout gives a label its box and font together: it is placed once,
     // fitted in the new font before anything runs or paints, and not moved
     // again afterwards. A hidden one keeps the box until it is shown.
