@@ -41,14 +41,24 @@ std::uint32_t littleEndian(const unsigned char *bytes, int count)
     return value;
 }
 
+// C's stream, not std::ifstream: a C++ stream sets up the C++ library's
+// locales, half a MiB of it resident for as long as the program runs. Windows
+// names its files in UTF-16.
+std::FILE *openToRead(const std::filesystem::path &path)
+{
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
 // The sound library would also decode other formats behind a .wav name, and
 // play a truncated file up to where it ends: a cue is a whole WAV file, or
 // nothing.
 std::optional<WavLayout> readWavLayout(const std::filesystem::path &path, std::uintmax_t fileSize)
 {
-    // C's stream, not std::ifstream: a C++ stream sets up the C++ library's
-    // locales, half a MiB of it resident for as long as the program runs.
-    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> in(openToRead(path), &std::fclose);
     const auto read = [&in](unsigned char *into, std::size_t count) {
         return in && std::fread(into, 1, count, in.get()) == count;
     };
