@@ -18,6 +18,8 @@ import tty
 
 from xsession import Timeout
 
+from processes import stop
+
 # An utterance, then its voice ({...}, or [{...}] in flat review); a key's
 # echo ("'space ' {...}") has a blank before its voice and is left out.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(\{.*\}|\[\{.*\}\])$")
@@ -121,12 +123,7 @@ class Orca:
                 print(f"Orca did not speak within {timeout} s of its first start; stopping it and starting "
                       f"it once more. Its output: {output}", flush=True)
                 for process in reversed(started):
-                    process.terminate()
-                    try:
-                        process.wait(timeout=10)
-                    except subprocess.TimeoutExpired:
-                        process.kill()
-                        process.wait()
+                    stop(process, grace=10)
 
     def _launch(self, attempt):
         """Starts speech-dispatcher and Orca; returns their processes."""
