@@ -183,7 +183,10 @@ public:
     Speaker &operator=(const Speaker &) = delete;
     ~Speaker() { close(); }
 
-    void play(const std::string &path, CueTrace *trace)
+    // Where to tell what the speaker does from now on; none by default.
+    void tell(CueTrace *trace) { m_trace = trace; }
+
+    void play(const std::string &path)
     {
         using std::chrono::steady_clock;
         const std::optional<Recording> recording = recordingAt(path, m_checked);
@@ -191,9 +194,9 @@ public:
         for (int attempt = 0; attempt < 2; ++attempt) {
             if (!connect())
                 return;
-            if (trace)
-                trace->stopping(steady_clock::now());
-            ca_context_cancel(m_context, playingId);
+            if (m_trace)
+                m_trace->stopping(steady_clock::now());
+            waitFor([&] { return ca_context_cancel(m_context, playingId); });
             if (!recording)
                 return;
             Properties cue;
@@ -203,8 +206,8 @@ public:
             cue.set(CA_PROP_CANBERRA_CACHE_CONTROL, m_cached.count(recording->cacheName) ? "permanent" : "never");
             const steady_clock::time_point asked = steady_clock::now();
             const int result = ca_context_play_full(m_context, playingId, cue.get(), nullptr, nullptr);
-            if (result == CA_SUCCESS && trace)
-                trace->starting(QFile::decodeName(path.c_str()), asked);
+            if (result == CA_SUCCESS && m_trace)
+                m_trace->starting(QFile::decodeName(path.c_str()), asked);
             if (connectionStillGood(result))
                 return;
             close();
@@ -223,7 +226,7 @@ public:
             Properties cue;
             describe(cue, *recording);
             cue.set(CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
-            if (ca_context_cache_full(m_context, cue.get()) == CA_SUCCESS)
+            if (waitFor([&] { return ca_context_cache_full(m_context, cue.get()); }) == CA_SUCCESS)
                 m_cached.insert(recording->cacheName);
             return;
         }
@@ -235,6 +238,19 @@ public:
 
 private:
     bool onServer() const { return m_context && m_driver == Driver::server; }
+
+    // Runs a sound library call that waits for the server's answer, and
+    // tells the trace so.
+    template <typename Call>
+    int waitFor(Call call)
+    {
+        if (m_trace)
+            m_trace->waiting(std::chrono::steady_clock::now());
+        const int result = call();
+        if (m_trace)
+            m_trace->answered(std::chrono::steady_clock::now());
+        return result;
+    }
 
     void describe(Properties &cue, const Recording &recording) const
     {
@@ -267,7 +283,7 @@ private:
         return m_context != nullptr;
     }
 
-    static ca_context *open(Driver driver)
+    ca_context *open(Driver driver)
     {
         ca_context *context = nullptr;
         if (ca_context_create(&context) != CA_SUCCESS)
@@ -277,7 +293,7 @@ private:
             program.set(p.key, p.value);
         ca_context_change_props_full(context, program.get());
         if (ca_context_set_driver(context, driverNames[int(driver)]) == CA_SUCCESS
-            && ca_context_open(context) == CA_SUCCESS) {
+            && waitFor([&] { return ca_context_open(context); }) == CA_SUCCESS) {
             keepLoaded(driver);
             return context;
         }
@@ -294,6 +310,7 @@ private:
     }
 
     ca_context *m_context = nullptr;
+    CueTrace *m_trace = nullptr;
     Driver m_driver = Driver::server;
     int m_serverConnections = 0;
     std::set<std::string> m_cached;
@@ -424,8 +441,9 @@ struct CanberraCuePlayer::Worker
                 }
                 trace = mailbox.trace;
             }
+            speaker.tell(trace);
             if (!path.empty())
-                speaker.play(path, trace);
+                speaker.play(path);
             else
                 speaker.cacheNext(pending);
             // A server that has come (back) holds none of the recordings.

@@ -22,6 +22,11 @@ public:
     virtual void starting(const QString &path, std::chrono::steady_clock::time_point) = 0;
     // The player has closed its connection to the sound server or card.
     virtual void closed(std::chrono::steady_clock::time_point) = 0;
+    // From waiting() to answered() the player waits inside a sound library
+    // call for the server (or card): a connection, an upload or a stop. That
+    // time is the server's, however busy it is, not the player's.
+    virtual void waiting(std::chrono::steady_clock::time_point) = 0;
+    virtual void answered(std::chrono::steady_clock::time_point) = 0;
 };
 
 // Plays one WAV file asynchronously. play() returns at once; a new file cuts

@@ -22,6 +22,8 @@
 // stopped the cue that may have been playing, "avvia <cue> <steady clock>
 // <waited>" where it asked the sound library to play a file (waited: how long
 // the sound thread had waited for a processor so far, microseconds),
+// "attesa <steady clock> <waited>" and "risposta <steady clock> <waited>"
+// around each call in which it waited for the server's answer,
 // "chiuso <steady clock>" where it had let go of the sound server or card; and last "fine <microseconds spent closing
 // the player> <peak resident memory, kB>".
 #include "services/Audio.h"
@@ -86,11 +88,7 @@ long long peakResidentKilobytes()
 class Marks final : public CueTrace
 {
 public:
-    void stopping(std::chrono::steady_clock::time_point moment) override
-    {
-        std::lock_guard lock(m_mutex);
-        m_lines << "ferma " << microsecondsOf(moment) << ' ' << waited() << '\n';
-    }
+    void stopping(std::chrono::steady_clock::time_point moment) override { mark("ferma", moment); }
     void starting(const QString &path, std::chrono::steady_clock::time_point moment) override
     {
         std::lock_guard lock(m_mutex);
@@ -109,6 +107,8 @@ public:
         std::unique_lock lock(m_mutex);
         m_changed.wait_for(lock, std::chrono::seconds(10), [&] { return m_started > started; });
     }
+    void waiting(std::chrono::steady_clock::time_point moment) override { mark("attesa", moment); }
+    void answered(std::chrono::steady_clock::time_point moment) override { mark("risposta", moment); }
     void closed(std::chrono::steady_clock::time_point moment) override
     {
         std::lock_guard lock(m_mutex);
@@ -124,6 +124,11 @@ private:
     static long long waited()
     {
         return std::chrono::duration_cast<std::chrono::microseconds>(waitedForProcessor()).count();
+    }
+    void mark(const char *kind, std::chrono::steady_clock::time_point moment)
+    {
+        std::lock_guard lock(m_mutex);
+        m_lines << kind << ' ' << microsecondsOf(moment) << ' ' << waited() << '\n';
     }
 
     std::mutex m_mutex;

@@ -182,13 +182,12 @@ class QuietDriver(cues.Driver):
         lines = out.splitlines()
         fine = [line.split() for line in lines if line.startswith("fine ")]
         self.marks = cues.marks_of(lines)
-        self.waits = cues.waits_of(lines)
         return {
             "code": code,
             "exit_s": ended,
             "closing_us": int(fine[0][1]) if fine else None,
             "peak_kb": int(fine[0][2]) if fine else None,
-            "closed": any(kind == "chiuso" for kind, _, _ in self.marks),
+            "closed": any(mark.kind == "chiuso" for mark in self.marks),
             "stray": self.stray + [line for line in lines if not line.startswith("fine ") and not cues.is_mark(line)],
             "stderr": err,
         }
@@ -259,7 +258,7 @@ def damaged_cues_are_silent_and_the_next_cue_plays(server, driver_program, work,
         sounds = "never" if onset is None else f"sounds {10 * onset} ms later"
         if before:
             check(sum(before) == 0, f"{name}: silent ({10 * sum(before)} ms of sound in {10 * len(before)} ms)")
-        own = cues.own_delay(driver.marks, driver.waits, good_at, asked)
+        own = cues.own_delay(driver.marks, good_at, asked)
         check(onset is not None and own <= PROMPT_START_S and 0.7 <= sum(after) / expected <= 1.15,
               f"{name}: the good cue after it plays normally ({100 * sum(after) / expected:.0f} %; "
               f"the player asks for it {1000 * (asked - good_at):.0f} ms after its call, {1000 * own:.0f} ms "

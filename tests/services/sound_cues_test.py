@@ -16,6 +16,8 @@ first connection). Damaged sound
 folders and machines without sound are damaged_sound_folder_test.py's."""
 
 import array
+import collections
+import math
 import os
 import shutil
 import subprocess
@@ -37,6 +39,9 @@ CALL_LIMIT_US = 50_000
 # The player asks for a cue about 10 ms after its call, or after it stopped
 # the one before; what the server then takes on a busy machine is the server's.
 PROMPT_START_S = 0.15
+# A recording whose levels follow a cue's this closely (cosine similarity)
+# holds that cue.
+RECOGNISED = 0.9
 CUES = ["esatto", "esatto2", "esatto3", "esatto4", "esatto5",
         "sbagliato1", "rumorevia", "premivia", "conga", "congafine"]
 SKIP = 77
@@ -67,14 +72,39 @@ def sox_stats(path):
     return levels
 
 
-def envelope(samples):
+def levels(samples):
+    """The loudness of each 10 ms window: its root mean square."""
+    return [math.sqrt(sum(x * x for x in samples[start:start + WINDOW]) / WINDOW)
+            for start in range(0, len(samples) - WINDOW + 1, WINDOW)]
+
+
+def envelope(window_levels):
     """True for each 10 ms window that is louder than SILENCE_DB."""
-    limit = (32768 * 10 ** (SILENCE_DB / 20)) ** 2
-    result = []
-    for start in range(0, len(samples) - WINDOW + 1, WINDOW):
-        chunk = samples[start:start + WINDOW]
-        result.append(sum(x * x for x in chunk) / WINDOW > limit)
-    return result
+    limit = 32768 * 10 ** (SILENCE_DB / 20)
+    return [level > limit for level in window_levels]
+
+
+def wav_levels(path, work):
+    """The levels of a recording as the sink would play it: 44.1 kHz mono."""
+    raw = os.path.join(work, "reference.raw")
+    subprocess.run(["sox", path, "-r", str(RATE), "-c", "1", "-b", "16", "-e", "signed-integer",
+                    "-t", "raw", raw], check=True)
+    return levels(raw_samples(raw))
+
+
+def found_at(reference, recorded, first):
+    """Where, at or after window first, the recorded levels match the shape
+    of the reference best, and how well (cosine similarity, 1 at best)."""
+    norm = math.sqrt(sum(x * x for x in reference))
+    best, where = 0.0, None
+    for start in range(first, len(recorded) - len(reference) + 1):
+        window = recorded[start:start + len(reference)]
+        size = math.sqrt(sum(x * x for x in window))
+        if size and norm:
+            similarity = sum(a * b for a, b in zip(reference, window)) / (size * norm)
+            if similarity > best:
+                best, where = similarity, start
+    return where, best
 
 
 def raw_samples(path):
@@ -87,11 +117,8 @@ def raw_samples(path):
 
 
 def wav_envelope(path, work):
-    """The envelope of a recording as the sink would play it: 44.1 kHz mono."""
-    raw = os.path.join(work, "reference.raw")
-    subprocess.run(["sox", path, "-r", str(RATE), "-c", "1", "-b", "16", "-e", "signed-integer",
-                    "-t", "raw", raw], check=True)
-    return envelope(raw_samples(raw))
+    """The envelope of a recording as the sink would play it."""
+    return envelope(wav_levels(path, work))
 
 
 def segments(env, gap_windows=25):
@@ -139,65 +166,75 @@ class Recording:
     def __exit__(self, *exc):
         processes.stop(self.process)
         self.samples = raw_samples(self.path)
-        self.envelope = envelope(self.samples)
+        self.levels = levels(self.samples)
+        self.envelope = envelope(self.levels)
+
+
+Mark = collections.namedtuple("Mark", "kind cue moment waited")
+MARK_KINDS = ("ferma", "avvia", "attesa", "risposta", "chiuso")
 
 
 def marks_of(lines):
-    """What the player did, from the driver's last lines: [(kind, cue, steady
-    clock in seconds)], kind "ferma" (it stopped the cue playing), "avvia"
-    (it asked the sound library to play cue) or "chiuso" (it had let go of
-    the server or card before the program ended). waits_of gives, for the
-    first two, how long the sound thread had waited for a processor so far."""
-    return [mark for mark, _ in _marks_and_waits(lines)]
-
-
-def waits_of(lines):
-    """{steady clock of a mark: seconds the sound thread had waited for a processor by then}"""
-    return {mark[2]: waited for mark, waited in _marks_and_waits(lines) if waited is not None}
-
-
-def _marks_and_waits(lines):
+    """What the player did, from the driver's last lines, as Marks in order:
+    kind "ferma" (it stopped the cue playing), "avvia" (it asked the sound
+    library to play cue), "attesa" and "risposta" (it waited inside the
+    library for the server's answer, from one to the other) or "chiuso" (it
+    had let go of the server or card before the program ended); moment by
+    the steady clock, and waited: how long the sound thread had waited for a
+    processor by then (None for "chiuso"), all in seconds."""
     result = []
     for line in lines:
         fields = line.split()
-        if fields[:1] == ["chiuso"] and len(fields) == 2:
-            result.append((("chiuso", None, int(fields[1]) / 1e6), None))
-        elif fields[:1] == ["ferma"] and len(fields) == 3:
-            result.append((("ferma", None, int(fields[1]) / 1e6), int(fields[2]) / 1e6))
-        elif fields[:1] == ["avvia"] and len(fields) == 4:
-            result.append((("avvia", fields[1], int(fields[2]) / 1e6), int(fields[3]) / 1e6))
+        kind = fields[:1]
+        if kind == ["chiuso"] and len(fields) == 2:
+            result.append(Mark("chiuso", None, int(fields[1]) / 1e6, None))
+        elif kind in (["ferma"], ["attesa"], ["risposta"]) and len(fields) == 3:
+            result.append(Mark(fields[0], None, int(fields[1]) / 1e6, int(fields[2]) / 1e6))
+        elif kind == ["avvia"] and len(fields) == 4:
+            result.append(Mark("avvia", fields[1], int(fields[2]) / 1e6, int(fields[3]) / 1e6))
     return result
 
 
-def own_delay(marks, waits, called, asked):
-    """From a call to the player's asking for its cue, less the time the sound
-    thread spent waiting for a processor since its mark before: what the
-    program itself took, however busy the machine. (Blocked, it waits for
-    nothing: only a ready thread waits for a processor.)"""
-    before = [moment for _, _, moment in marks if moment < asked and moment in waits]
-    waited = waits[asked] - waits[before[-1]] if before and asked in waits else 0.0
-    return max(0.0, asked - called - waited)
+def own_delay(marks, called, asked):
+    """From a call to the player's asking for its cue, what the program itself
+    took, however busy the machine: less the time the sound thread spent
+    waiting for a processor (only a ready thread waits for one: blocked, it
+    waits for nothing), and less the time it waited inside the sound
+    library for the server's answer, which is the server's. The wait before
+    the first mark after the call is counted from the last mark before it,
+    when the thread was about to block."""
+    timed = [mark for mark in marks if mark.waited is not None]
+    before = [mark for mark in timed if mark.moment <= called]
+    moment, waited = called, (before[-1].waited if before else 0.0)
+    inside_server = bool(before) and before[-1].kind == "attesa"
+    own = 0.0
+    for mark in timed:
+        if called < mark.moment <= asked:
+            if not inside_server:
+                own += max(0.0, mark.moment - moment - (mark.waited - waited))
+            moment, waited, inside_server = mark.moment, mark.waited, mark.kind == "attesa"
+    return own
 
 
 def is_mark(line):
-    return line.split()[:1] in (["ferma"], ["avvia"], ["chiuso"])
+    return line.split()[:1] in ([kind] for kind in MARK_KINDS)
 
 
 def started_at(marks, cue, after, otherwise=None):
     """When the player asked for cue (a name, or a prefix ending in "*") at
     or after the steady moment after; otherwise if it never did. A player
     that keeps no marks (the Windows one) gives otherwise."""
-    for kind, name, moment in marks:
-        if kind == "avvia" and moment >= after and (
-                name == cue or (cue.endswith("*") and name.startswith(cue[:-1]))):
-            return moment
+    for mark in marks:
+        if mark.kind == "avvia" and mark.moment >= after and (
+                mark.cue == cue or (cue.endswith("*") and mark.cue.startswith(cue[:-1]))):
+            return mark.moment
     return otherwise
 
 
 def stopped_at(marks, after, otherwise=None):
     """When the player first stopped whatever was playing, at or after the
     steady moment after; otherwise if it never did."""
-    return next((moment for kind, _, moment in marks if kind == "ferma" and moment >= after), otherwise)
+    return next((mark.moment for mark in marks if mark.kind == "ferma" and mark.moment >= after), otherwise)
 
 
 class Timeline:
@@ -261,7 +298,6 @@ class Driver:
         out = self.process.stdout.read()
         code = self.process.wait(timeout=timeout)
         self.marks = marks_of(out.splitlines())
-        self.waits = waits_of(out.splitlines())
         closing = [int(line.split()[1]) for line in out.splitlines() if line.startswith("fine ")]
         return (closing[0] if closing else None), code
 
@@ -318,18 +354,26 @@ def a_second_cue_stops_the_first(server, driver_program, work, folder):
     # How long the server then takes to start the new stream (the silence
     # between the two) is the server's, and grows on a busy machine.
     stopped = stopped_at(driver.marks, whoosh_at)
-    own = None if stopped is None else own_delay(driver.marks, driver.waits, stopped, whoosh_asked)
+    own = None if stopped is None else own_delay(driver.marks, stopped, whoosh_asked)
     check(own is not None and own <= PROMPT_START_S,
           f"the player asks for rumorevia at once after it stops conga "
           f"({'no stop' if own is None else f'{1000 * own:.0f} ms of its own'})")
     check(runs, "conga cut by rumorevia is heard")
-    if runs:
+    # When the server starts rumorevia's stream is the server's, later on a
+    # busy machine; from rumorevia's own start in the sink on, conga may no
+    # longer sound.
+    onset, likeness = found_at(wav_levels(os.path.join(folder, "rumorevia.wav"), work), rec.levels,
+                               timeline.at(whoosh_asked))
+    check(onset is not None and likeness >= RECOGNISED,
+          f"rumorevia is found in the recording after it was asked for (likeness {likeness:.2f})")
+    if runs and onset is not None:
         first, last = runs[0][0], runs[-1][1]
-        after_cut = (last + 1 - timeline.at(whoosh_asked)) / 100
+        after_cut = (last + 1 - onset) / 100
         check(after_cut < whoosh + 0.3,
               f"conga ({conga:.2f} s) stops when rumorevia ({whoosh:.2f} s) starts "
               f"{whoosh_asked - conga_asked:.2f} s in: {(last - first + 1) / 100:.2f} s of sound, "
-              f"{after_cut:.2f} s of it after rumorevia was asked for")
+              f"{after_cut:.2f} s of it from rumorevia's start in the sink, "
+              f"{10 * (onset - timeline.at(whoosh_asked))} ms after it was asked for")
         check(after_cut > 0.7 * whoosh, "rumorevia plays after the cut")
         hole = 0
         longest = 0
@@ -385,7 +429,7 @@ def a_frozen_server_never_holds_the_caller(server, driver_program):
     finally:
         server.thaw()
     check(max(calls) < CALL_LIMIT_US, f"frozen server: every call returns at once (longest {max(calls)} us)")
-    left = not any(kind == "chiuso" for kind, _, _ in driver.marks)
+    left = not any(mark.kind == "chiuso" for mark in driver.marks)
     # Held, the program would wait as long as the server stays frozen: here
     # until it is killed.
     check(closing is not None and closing < 5_000_000 and code == 0,
@@ -468,7 +512,7 @@ def a_restarted_server_is_heard_again(server, driver_program, work, folder):
           f"(longest {max(slow, default=0)} us)")
     # The card was heard through the server too: each card cue's start is
     # marked by the player.
-    cards = sum(1 for kind, cue, _ in driver.marks if kind == "avvia" and cue == "conga")
+    cards = sum(1 for mark in driver.marks if mark.kind == "avvia" and mark.cue == "conga")
     check(cards >= (RESTARTS - RESTARTS // HEARD_EVERY) // 2,
           f"while the server was out of reach the cues went to the card ({cards} times)")
 

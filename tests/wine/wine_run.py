@@ -39,7 +39,7 @@ sys.path.insert(0, os.path.join(here, "..", "support"))
 
 import design  # noqa: E402
 import pe_resources  # noqa: E402
-from sound_cues_test import RATE, envelope, raw_samples, wav_envelope  # noqa: E402
+from sound_cues_test import RATE, envelope, levels, raw_samples, wav_envelope  # noqa: E402
 from sound_servers import PulseAudioServer  # noqa: E402
 from xsession import Timeout, XSession, colours_in, wait_for  # noqa: E402
 
@@ -190,7 +190,7 @@ class Sink:
 
     def heard(self):
         """10 ms windows of sound so far."""
-        return sum(envelope(raw_samples(self.path))) if os.path.exists(self.path) else 0
+        return sum(envelope(levels(raw_samples(self.path)))) if os.path.exists(self.path) else 0
 
     def close(self):
         self.process.terminate()
