@@ -93,9 +93,10 @@ void FormB::showSentence()
     m_state.posizione = shown.posizione;
     m_state.soluzione = *shown.soluzione;
     restoreFocus(&shown);
-    // Red after the focus has moved, which says the word already: a screen
-    // reader works through the red word's new description after the news.
     colourWord(m_state.posizione, red);
+    // Marked after the focus has moved, which says the word already: a screen
+    // reader works through the red word's new description after the news.
+    markWordToClassify(true);
     emit outcomeShown(shown);
 }
 
@@ -119,12 +120,8 @@ void FormB::frasecompletata()
     m_platform.audio.suona(cue::premivia);
     showPartsOfSpeech(1, 0);
     VIA->show();
-    if (screenReading()) {
-        // The last word stays red, but nothing is left to classify.
-        for (int i = 1; i <= bankPositions; ++i)
-            ScreenReader::markWordToClassify(Lbmostra[i], false);
+    if (screenReading())
         ScreenReader::announce(gratifica);
-    }
 }
 
 void FormB::azzerapulsanti()
@@ -148,11 +145,16 @@ void FormB::azzerapulsanti()
 // paints the text and the greyed buttons, the clock ticks, and feedbackOver()
 // carries on when the timer fires. A zero wait still lets what is already
 // queued run first, as a longer one would.
+// The part-of-speech buttons, disabled only before the first answer of a run,
+// are enabled here, greyed and behind the closed gate, rather than when the
+// second ends: a screen reader works through their nine state changes after
+// the feedback, while the second lasts, not before the next question.
 void FormB::flash(const QString &text)
 {
     gratifica->setText(text);
     SpokenFocus::park(gratifica); // spoken now
     greyAnswerButtons(true);
+    enablePartsOfSpeech(true);
     if (screenReading())
         ScreenReader::announce(gratifica);
     m_gate.close();
@@ -170,7 +172,6 @@ void FormB::feedbackOver()
     m_gate.open();
     gratifica->setText(QString());
     greyAnswerButtons(false);
-    enablePartsOfSpeech(true);
     std::vector<ColourButton *> disabled;
     for (int k : ExerciseModel::variabilityCodes) {
         if (!Com[static_cast<std::size_t>(k)]->isEnabled())
@@ -206,8 +207,17 @@ void FormB::colourWord(int i, QColor colour)
     QPalette pal = Lbmostra[i]->palette();
     pal.setColor(QPalette::WindowText, colour);
     Lbmostra[i]->setPalette(pal);
-    if (screenReading())
-        ScreenReader::markWordToClassify(Lbmostra[i], colour == red);
+}
+
+// The red word says that it is the word to classify while one is (asking:
+// the last word of a finished sentence stays red, with nothing left to
+// classify); the others say nothing.
+void FormB::markWordToClassify(bool asking)
+{
+    if (!screenReading())
+        return;
+    for (int i = 1; i <= bankPositions; ++i)
+        ScreenReader::markWordToClassify(Lbmostra[i], asking && i == m_state.posizione);
 }
 
 // Shows Com first .. last and hides the other part-of-speech buttons.
