@@ -123,20 +123,24 @@ void FormB::finishAnswer()
         }
     }
     restoreFocus(&outcome);
-    // The summary label changes after the focus has moved: a screen reader
-    // works through its changes after saying the news, not before.
+    // What changes without a word for the pupil changes after the focus has
+    // moved: a screen reader works through it after saying the news, not
+    // before. So the first step's right answer disables the pressed button
+    // once hidden, the red word says that it is the one to classify, and the
+    // summary label shows the answer.
+    if (outcome.countLast)
+        answerButton(outcome.answered->step, m_state.risposta)->setEnabled(false);
+    if (outcome.right && outcome.wordEnd != WordEnd::none)
+        markWordToClassify(outcome.wordEnd != WordEnd::sentenceDone);
     if (outcome.right)
         showConfirmation(outcome);
     emit outcomeShown(outcome);
 }
 
 // The group of buttons offered after the answer, and no other. The first
-// step's right answer disables the pressed button as it hides it, and shows
-// the word's time.
+// step's right answer shows the word's time.
 void FormB::offer(const Outcome &outcome)
 {
-    if (outcome.countLast)
-        answerButton(outcome.answered->step, m_state.risposta)->setEnabled(false);
     for (const ExerciseModel::AnswerGroup &group : ExerciseModel::answerGroups) {
         for (ColourButton *button : buttonsOf(group))
             button->setVisible(&group == outcome.offered);

@@ -150,6 +150,9 @@ void FormB::connectControls()
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &FormB::Timer1_Timer);
     m_feedback.setSingleShot(true);
+    // A coarse timer may end the second up to 5% early or late; the next
+    // question, which a screen reader says after it, would wait as long.
+    m_feedback.setTimerType(Qt::PreciseTimer);
     connect(&m_feedback, &QTimer::timeout, this, &FormB::feedbackOver);
     if (m_platform.speech)
         connectReadAloud();

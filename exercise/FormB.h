@@ -137,6 +137,7 @@ private:
     void drawSentence();
     void showSentence();
     void colourWord(int i, QColor colour);
+    void markWordToClassify(bool asking);
     void showPartsOfSpeech(int first, int last);
     void enablePartsOfSpeech(bool enabled);
     void greyAnswerButtons(bool greyed);

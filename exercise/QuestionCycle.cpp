@@ -23,8 +23,6 @@
 
 #include <QTimer>
 
-#include <vector>
-
 namespace {
 
 const QColor darkGreen(0x004000); // words not yet reached
@@ -93,9 +91,10 @@ void FormB::showSentence()
     m_state.posizione = shown.posizione;
     m_state.soluzione = *shown.soluzione;
     restoreFocus(&shown);
-    // Red after the focus has moved, which says the word already: a screen
-    // reader works through the red word's new description after the news.
     colourWord(m_state.posizione, red);
+    // Marked after the focus has moved, which says the word already: a screen
+    // reader works through the red word's new description after the news.
+    markWordToClassify(true);
     emit outcomeShown(shown);
 }
 
@@ -119,12 +118,8 @@ void FormB::frasecompletata()
     m_platform.audio.suona(cue::premivia);
     showPartsOfSpeech(1, 0);
     VIA->show();
-    if (screenReading()) {
-        // The last word stays red, but nothing is left to classify.
-        for (int i = 1; i <= bankPositions; ++i)
-            ScreenReader::markWordToClassify(Lbmostra[i], false);
+    if (screenReading())
         ScreenReader::announce(gratifica);
-    }
 }
 
 void FormB::azzerapulsanti()
@@ -148,37 +143,33 @@ void FormB::azzerapulsanti()
 // paints the text and the greyed buttons, the clock ticks, and feedbackOver()
 // carries on when the timer fires. A zero wait still lets what is already
 // queued run first, as a longer one would.
+// Every answer button is enabled again here, whatever it was before, greyed
+// and behind the closed gate: the part-of-speech buttons disabled before the
+// first answer of a run, and Com10 or Com11, disabled while hidden by the
+// right first answer of a word. A screen reader works through those state
+// changes after the feedback, while the second lasts, and not before the
+// next question, as it would if they came when the second ends.
 void FormB::flash(const QString &text)
 {
     gratifica->setText(text);
     SpokenFocus::park(gratifica); // spoken now
     greyAnswerButtons(true);
+    for (std::size_t i = 1; i < Com.size(); ++i)
+        Com[i]->setEnabled(true);
     if (screenReading())
         ScreenReader::announce(gratifica);
     m_gate.close();
     m_feedback.start(m_platform.feedbackWait);
 }
 
-// The end of flash: the text goes and every answer button is enabled again,
-// whatever it was before; then the answer is counted. Com10 or Com11 is
-// disabled only while hidden, by the right first answer of a word: that one
-// is enabled after this answer has been shown, so that a screen reader says
-// the next question before it hears of the change. The button this answer
-// may disable, the one just pressed, is not among them.
+// The end of flash: the text goes and the buttons look enabled again; then
+// the answer is counted.
 void FormB::feedbackOver()
 {
     m_gate.open();
     gratifica->setText(QString());
     greyAnswerButtons(false);
-    enablePartsOfSpeech(true);
-    std::vector<ColourButton *> disabled;
-    for (int k : ExerciseModel::variabilityCodes) {
-        if (!Com[static_cast<std::size_t>(k)]->isEnabled())
-            disabled.push_back(Com[static_cast<std::size_t>(k)]);
-    }
     countAnswer();
-    for (ColourButton *button : disabled)
-        button->setEnabled(true);
 }
 
 void FormB::greyAnswerButtons(bool greyed)
@@ -206,8 +197,17 @@ void FormB::colourWord(int i, QColor colour)
     QPalette pal = Lbmostra[i]->palette();
     pal.setColor(QPalette::WindowText, colour);
     Lbmostra[i]->setPalette(pal);
-    if (screenReading())
-        ScreenReader::markWordToClassify(Lbmostra[i], colour == red);
+}
+
+// The red word says that it is the word to classify while one is (asking:
+// the last word of a finished sentence stays red, with nothing left to
+// classify); the others say nothing.
+void FormB::markWordToClassify(bool asking)
+{
+    if (!screenReading())
+        return;
+    for (int i = 1; i <= bankPositions; ++i)
+        ScreenReader::markWordToClassify(Lbmostra[i], asking && i == m_state.posizione);
 }
 
 // Shows Com first .. last and hides the other part-of-speech buttons.
