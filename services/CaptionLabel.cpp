@@ -157,12 +157,12 @@ QRect keptInside(QRect r, const QSize &area)
 // Between a frame's caption and its lower line: moved down off the caption,
 // up off the line, and drawn in a smaller font where the font it was given is
 // taller than the room (a small screen, a large font setting).
-QRect keptBetweenLines(QRect r, const QRect &held, const QString &caption, QFont &drawn)
+QRect keptBetweenLines(QRect r, const QRect &held, const QString &caption, QFont &drawn, int dpi)
 {
     if (r.height() > held.height() && held.height() > 0 && !caption.isEmpty()) {
         QFont smaller = drawn;
         smaller.setPointSizeF(drawn.pointSizeF() * held.height() / r.height());
-        const QSize need = QFontMetrics(smaller).size(Qt::TextSingleLine, caption);
+        const QSize need = measureCaption(caption, smaller, dpi, Qt::TextSingleLine, 0).box;
         drawn = smaller;
         r.setSize({std::min(r.width(), need.width()), std::min(held.height(), need.height())});
     }
@@ -256,7 +256,7 @@ void CaptionLabel::fitTo(const QRect &box)
     m_drawnFont = font();
     const auto *frame = qobject_cast<const CaptionFrame *>(parentWidget());
     if (frame && !frame->heldArea().isEmpty() && (m_fit == LabelFit::Caption || m_fit == LabelFit::CentredCaption))
-        wanted = keptBetweenLines(wanted, frame->heldArea(), text(), m_drawnFont);
+        wanted = keptBetweenLines(wanted, frame->heldArea(), text(), m_drawnFont, logicalDpiY());
     // Last, whatever else moved it: never past the edges of its container.
     if (QWidget *container = parentWidget()) {
         if (auto *fitting = dynamic_cast<CaptionFitting *>(container->layout()))
