@@ -8,12 +8,14 @@
 #include "services/RectangleOutline.h"
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -125,6 +127,42 @@ private:
     bool m_fitting = false;
     bool m_outlinesKnown = false;
     QList<RectangleOutline *> m_outlines;
+};
+
+// Fits the caption labels of a window that waited for it to come on screen
+// (CaptionLabel::waitsForScreen) when it does: it watches the window's
+// expose events, which the window paints after its event filters have seen
+// them.
+class FitOnScreen final : public QObject
+{
+public:
+    static constexpr const char *name = "FitOnScreen";
+
+    static void watch(QWidget *window)
+    {
+        QObject *watcher = window->findChild<QObject *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (!watcher)
+            watcher = new FitOnScreen(window);
+        // Again each time: a window may be given a new native window.
+        if (QWindow *handle = window->windowHandle())
+            handle->installEventFilter(watcher);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            for (CaptionLabel *label : m_window->findChildren<CaptionLabel *>()) {
+                if (label->m_waitingForScreen && !label->isHidden())
+                    label->fitToCaption();
+            }
+        }
+        return false;
+    }
+
+private:
+    explicit FitOnScreen(QWidget *window) : QObject(window), m_window(window) { setObjectName(QLatin1String(name)); }
+
+    QWidget *m_window;
 };
 
 namespace {
@@ -244,9 +282,25 @@ void CaptionLabel::fitToCaption()
     fitTo(box());
 }
 
+bool CaptionLabel::waitsForScreen() const
+{
+    static const bool framedWhenMapped = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (!framedWhenMapped)
+        return false;
+    const QWindow *handle = window()->windowHandle();
+    return !handle || !handle->isExposed();
+}
+
 void CaptionLabel::fitTo(const QRect &box)
 {
     m_fitPending = false;
+    m_waitingForScreen = waitsForScreen();
+    if (m_waitingForScreen) {
+        FitOnScreen::watch(window());
+        if (geometry() != box)
+            setGeometry(box);
+        return;
+    }
     m_fittedText = text();
     m_fittedFont = font();
     m_fittedAlignment = alignment();
