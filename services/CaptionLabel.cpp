@@ -8,12 +8,14 @@
 #include "services/RectangleOutline.h"
 
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -127,6 +129,42 @@ private:
     QList<RectangleOutline *> m_outlines;
 };
 
+// Fits the caption labels of a window that waited for it to come on screen
+// (CaptionLabel::waitsForScreen) when it does: it watches the window's
+// expose events, which the window paints after its event filters have seen
+// them.
+class FitOnScreen final : public QObject
+{
+public:
+    static constexpr const char *name = "FitOnScreen";
+
+    static void watch(QWidget *window)
+    {
+        QObject *watcher = window->findChild<QObject *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        if (!watcher)
+            watcher = new FitOnScreen(window);
+        // Again each time: a window may be given a new native window.
+        if (QWindow *handle = window->windowHandle())
+            handle->installEventFilter(watcher);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            for (CaptionLabel *label : m_window->findChildren<CaptionLabel *>()) {
+                if (label->m_waitingForScreen && !label->isHidden())
+                    label->fitToCaption();
+            }
+        }
+        return false;
+    }
+
+private:
+    explicit FitOnScreen(QWidget *window) : QObject(window), m_window(window) { setObjectName(QLatin1String(name)); }
+
+    QWidget *m_window;
+};
+
 namespace {
 
 // Where a box that must grow to `need` keeps its place: the edge or centre
@@ -157,12 +195,12 @@ QRect keptInside(QRect r, const QSize &area)
 // Between a frame's caption and its lower line: moved down off the caption,
 // up off the line, and drawn in a smaller font where the font it was given is
 // taller than the room (a small screen, a large font setting).
-QRect keptBetweenLines(QRect r, const QRect &held, const QString &caption, QFont &drawn)
+QRect keptBetweenLines(QRect r, const QRect &held, const QString &caption, QFont &drawn, int dpi)
 {
     if (r.height() > held.height() && held.height() > 0 && !caption.isEmpty()) {
         QFont smaller = drawn;
         smaller.setPointSizeF(drawn.pointSizeF() * held.height() / r.height());
-        const QSize need = QFontMetrics(smaller).size(Qt::TextSingleLine, caption);
+        const QSize need = measureCaption(caption, smaller, dpi, Qt::TextSingleLine, 0).box;
         drawn = smaller;
         r.setSize({std::min(r.width(), need.width()), std::min(held.height(), need.height())});
     }
@@ -244,9 +282,25 @@ void CaptionLabel::fitToCaption()
     fitTo(box());
 }
 
+bool CaptionLabel::waitsForScreen() const
+{
+    static const bool framedWhenMapped = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (!framedWhenMapped)
+        return false;
+    const QWindow *handle = window()->windowHandle();
+    return !handle || !handle->isExposed();
+}
+
 void CaptionLabel::fitTo(const QRect &box)
 {
     m_fitPending = false;
+    m_waitingForScreen = waitsForScreen();
+    if (m_waitingForScreen) {
+        FitOnScreen::watch(window());
+        if (geometry() != box)
+            setGeometry(box);
+        return;
+    }
     m_fittedText = text();
     m_fittedFont = font();
     m_fittedAlignment = alignment();
@@ -256,7 +310,7 @@ void CaptionLabel::fitTo(const QRect &box)
     m_drawnFont = font();
     const auto *frame = qobject_cast<const CaptionFrame *>(parentWidget());
     if (frame && !frame->heldArea().isEmpty() && (m_fit == LabelFit::Caption || m_fit == LabelFit::CentredCaption))
-        wanted = keptBetweenLines(wanted, frame->heldArea(), text(), m_drawnFont);
+        wanted = keptBetweenLines(wanted, frame->heldArea(), text(), m_drawnFont, logicalDpiY());
     // Last, whatever else moved it: never past the edges of its container.
     if (QWidget *container = parentWidget()) {
         if (auto *fitting = dynamic_cast<CaptionFitting *>(container->layout()))

@@ -29,6 +29,12 @@ class CaptionFitting;
 //
 // It handles no mouse event, yet a click on it must not count as a click on
 // the window beneath it: it takes the mouse and does nothing with it.
+//
+// On X11 the window manager frames and maximizes a window only once it is
+// mapped, which changes the size its controls are scaled for, and with it
+// their fonts: until its window has come on screen, a label takes its box as
+// it is and is fitted at the window's first expose, before that is painted,
+// so that its caption is measured once, in its final font.
 class CaptionLabel : public QLabel
 {
     Q_OBJECT
@@ -63,11 +69,13 @@ protected:
 
 private:
     friend class CaptionFitting;
+    friend class FitOnScreen;
 
     bool captionChanged() const;
     void fitToCaption();
     void fitTo(const QRect &box);
     void fitLater();
+    bool waitsForScreen() const;
     QRect fitted(const QRect &box);
     bool plainCaption() const;
     QSize captionSize(int width) const;
@@ -76,6 +84,7 @@ private:
     QRect m_box;    // the box given from outside
     QRect m_placed; // the geometry this label gave itself last
     bool m_fitPending = false;
+    bool m_waitingForScreen = false; // fitted when its window comes on screen
     // What the label was last fitted for.
     QString m_fittedText;
     QFont m_fittedFont;

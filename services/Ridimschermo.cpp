@@ -62,6 +62,28 @@ private:
     Ridimschermo &m_ridimschermo;
 };
 
+// Holds a window's updates for as long as it lives, as they were before.
+class UpdatesHeld
+{
+public:
+    explicit UpdatesHeld(QWidget *window) : m_window(window), m_were(window && window->updatesEnabled())
+    {
+        if (m_were)
+            m_window->setUpdatesEnabled(false);
+    }
+    ~UpdatesHeld()
+    {
+        if (m_were && m_window)
+            m_window->setUpdatesEnabled(true);
+    }
+    UpdatesHeld(const UpdatesHeld &) = delete;
+    UpdatesHeld &operator=(const UpdatesHeld &) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    bool m_were;
+};
+
 } // namespace
 
 ScaledPlacement scalePlacement(const DesignPlacement &design, double fx, double fy)
@@ -135,8 +157,25 @@ void Ridimschermo::ridimensiona()
         return;
     larghezzainiziale = pixelsToTwips(m_designInnerSize.width() + outer.width() - inner.width());
     altezzainiziale = pixelsToTwips(m_designInnerSize.height() + outer.height() - inner.height());
+    // Every control moves and changes its font: each move would add its old
+    // and its new place to the window's dirty region one rectangle at a time,
+    // and the region's merging grows with every control. With the window's
+    // updates held the moves mark nothing, and taking them up again marks the
+    // whole window once, which a new size repaints anyway.
+    const UpdatesHeld held(shownIn());
     placeControls(pixelsToTwips(outer.width()) / larghezzainiziale, pixelsToTwips(outer.height()) / altezzainiziale);
     keepInside();
+}
+
+// The window the controls are shown in: finestra, but for a stand-in of
+// another size that re-places a shown screen's controls.
+QWidget *Ridimschermo::shownIn() const
+{
+    for (int i = 1; i <= registeredCount(); ++i) {
+        if (controlli[i])
+            return controlli[i]->window();
+    }
+    return finestra;
 }
 
 void Ridimschermo::placeControls(double fx, double fy)

@@ -69,6 +69,7 @@ public:
 private:
     // numcontrolli, or fewer if the tables were not sized for that many.
     int registeredCount() const;
+    QWidget *shownIn() const;
     // Places every registered control for the ratios fx and fy.
     void placeControls(double fx, double fy);
     // Cuts every control at the edge of its container.
