@@ -42,6 +42,9 @@ PROMPT_START_S = 0.15
 # A recording whose levels follow a cue's this closely (cosine similarity)
 # holds that cue.
 RECOGNISED = 0.9
+# A recording goes on until the sink has played what the test waits for, on
+# a busy machine as late as the server plays it, but no longer than this.
+HEARD_WITHIN_S = 10.0
 CUES = ["esatto", "esatto2", "esatto3", "esatto4", "esatto5",
         "sbagliato1", "rumorevia", "premivia", "conga", "congafine"]
 SKIP = 77
@@ -110,7 +113,9 @@ def found_at(reference, recorded, first):
 def raw_samples(path):
     data = array.array("h")
     with open(path, "rb") as f:
-        data.frombytes(f.read())
+        raw = f.read()
+    # A recording still being written may end inside a sample.
+    data.frombytes(raw[:len(raw) - len(raw) % data.itemsize])
     if sys.byteorder != "little":
         data.byteswap()
     return data
@@ -165,6 +170,24 @@ class Recording:
 
     def __exit__(self, *exc):
         processes.stop(self.process)
+        self._read()
+
+    def until(self, heard, bound=HEARD_WITHIN_S):
+        """Records on until heard(self) holds for what the sink has played so
+        far (self.levels, self.envelope): at the sink's own pace, however late
+        a busy server plays, and at most bound seconds."""
+        deadline = time.monotonic() + bound
+        self._read()
+        while not heard(self) and time.monotonic() < deadline:
+            time.sleep(0.1)
+            self._read()
+
+    def quiet_since(self, seconds=0.5):
+        """The sink has played silence for the last seconds."""
+        windows = int(seconds * 100)
+        return len(self.envelope) >= windows and not any(self.envelope[-windows:])
+
+    def _read(self):
         self.samples = raw_samples(self.path)
         self.levels = levels(self.samples)
         self.envelope = envelope(self.levels)
@@ -320,7 +343,7 @@ def each_cue_reaches_the_sink(server, driver_program, work, folder):
             time.sleep(0.3)
             in_call, called = driver.call("suona " + cue)
             driver.wait_started()
-            time.sleep(lengths[cue] + 0.5)
+            rec.until(lambda r: sum(r.envelope) >= 0.9 * expected and r.quiet_since())
             driver.close()
         heard = sum(rec.envelope)
         fraction = heard / expected
@@ -334,6 +357,7 @@ def each_cue_reaches_the_sink(server, driver_program, work, folder):
 def a_second_cue_stops_the_first(server, driver_program, work, folder):
     conga = sox_duration(os.path.join(folder, "conga.wav"))
     whoosh = sox_duration(os.path.join(folder, "rumorevia.wav"))
+    whoosh_levels = wav_levels(os.path.join(folder, "rumorevia.wav"), work)
     with Recording(server, os.path.join(work, "cut.raw")) as rec:
         driver = Driver(driver_program, server.env)
         time.sleep(0.3)
@@ -342,7 +366,9 @@ def a_second_cue_stops_the_first(server, driver_program, work, folder):
         time.sleep(0.5)
         _, whoosh_at = driver.call("suona rumorevia")
         driver.wait_started()
-        time.sleep(conga + 0.5)
+        # Until rumorevia has sounded whole, from the earliest moment it can.
+        rec.until(lambda r: r.quiet_since() and found_at(
+            whoosh_levels, r.levels, max(0, int((whoosh_at - r.started) * 100)))[1] >= RECOGNISED)
         driver.close()
     # Lined up on the moments the player asked for the two, whatever the
     # test's own sleep came to: the sound ends with rumorevia's.
@@ -362,8 +388,7 @@ def a_second_cue_stops_the_first(server, driver_program, work, folder):
     # When the server starts rumorevia's stream is the server's, later on a
     # busy machine; from rumorevia's own start in the sink on, conga may no
     # longer sound.
-    onset, likeness = found_at(wav_levels(os.path.join(folder, "rumorevia.wav"), work), rec.levels,
-                               timeline.at(whoosh_asked))
+    onset, likeness = found_at(whoosh_levels, rec.levels, timeline.at(whoosh_asked))
     check(onset is not None and likeness >= RECOGNISED,
           f"rumorevia is found in the recording after it was asked for (likeness {likeness:.2f})")
     if runs and onset is not None:
