@@ -21,7 +21,13 @@
 #include "services/SpokenFocus.h"
 #include "state/Modulo1.h"
 
+#include <QLoggingCategory>
 #include <QTimer>
+
+// What each answer's feedback told the pupil, for whoever follows a run in
+// the log: a screen reader that comes late to the feedback label finds it
+// blank, and only this says what it showed.
+Q_LOGGING_CATEGORY(feedbackLog, "frasolino.feedback", QtWarningMsg)
 
 namespace {
 
@@ -152,6 +158,7 @@ void FormB::azzerapulsanti()
 void FormB::flash(const QString &text)
 {
     gratifica->setText(text);
+    qCDebug(feedbackLog, "%s", qUtf8Printable(text));
     SpokenFocus::park(gratifica); // spoken now
     greyAnswerButtons(true);
     for (std::size_t i = 1; i < Com.size(); ++i)

@@ -40,7 +40,6 @@ LOCK = f"/tmp/frasolino-orca-{os.getuid()}.lock"
 STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*)' ")
 # A label's new name as the program sent it: the event carries the name.
-LABEL_NAMED = re.compile(r"EVENT MANAGER: object:property-change:accessible-name for \[\w+ \| (.*)\] in \[")
 # An accessibility event as it reaches Orca, before Orca queues or drops it.
 EVENT = re.compile(r" - EVENT MANAGER: (\S+) for \[")
 
@@ -74,7 +73,6 @@ class Orca:
         self.session = session
         self.log_path = log_path
         self.desktop = desktop
-        self.lines = []            # every line of Orca's debug record
         self.spoken = []           # the utterances, in order
         self.spoken_at = []        # Orca's time of day of each, in seconds
         self.keys = []             # (Orca's time of day, key name) of each key it processed
@@ -173,7 +171,6 @@ class Orca:
             with self.changed:
                 for raw in complete:
                     line = raw.decode("utf-8", "replace").rstrip("\r")
-                    self.lines.append(line)
                     record.write(line + "\n")
                     at = stamp_seconds(line)
                     pressed = KEY.match(line)
@@ -204,17 +201,6 @@ class Orca:
     def key_mark(self):
         with self.changed:
             return len(self.keys)
-
-    def line_mark(self):
-        with self.changed:
-            return len(self.lines)
-
-    def named_since(self, line_mark, name):
-        """Whether the program named a label name (blanks as shown) after
-        line_mark, in the name-change events Orca received."""
-        with self.changed:
-            return any((m := LABEL_NAMED.search(line)) and " ".join(m.group(1).split()) == name
-                       for line in self.lines[line_mark:])
 
     def latency(self, key_mark, key, utterance_index):
         """Seconds from Orca's processing of the first key named key after

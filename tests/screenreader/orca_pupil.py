@@ -40,6 +40,8 @@ SERIES = 20
 FIRST_STEP = ("Com10", "Com11")
 # How long the program shows an answer's feedback.
 FEEDBACK_SECONDS = 1.0
+# The program's log category of each answer's feedback, turned on for the run.
+FEEDBACK_LOGGED = "frasolino.feedback"
 # The groups of answer buttons, in the order their buttons are numbered.
 GROUPS = {
     "Com10": ["Com10", "Com11"], "Com11": ["Com10", "Com11"],
@@ -173,10 +175,11 @@ ANSWER_BUTTONS = set()  # what Orca says for each answer button, once the deskto
 
 
 class BlindPupil:
-    def __init__(self, session, orca, process, bank):
+    def __init__(self, session, orca, process, log_path, bank):
         self.session = session
         self.orca = orca
         self.process = process
+        self.log_path = log_path
         self.bank = bank
         self.answers = 0
         self.series_errors = 0  # wrong answers of the series the counters show
@@ -195,7 +198,7 @@ class BlindPupil:
         """Presses a key and waits until what Orca says after it satisfies
         condition; returns those utterances."""
         mark = self.orca.mark()
-        self.last_mark, self.last_key_mark, self.last_line_mark = mark, self.orca.key_mark(), self.orca.line_mark()
+        self.last_mark, self.last_key_mark = mark, self.orca.key_mark()
         self.key(key)
         self.orca.wait_for(what, condition, timeout, since=mark)
         said = self.orca.since(mark)
@@ -208,16 +211,24 @@ class BlindPupil:
         blanks it and moves the focus on: on a starved processor Orca can
         reach the label only after that. Taken as Orca's lateness only when
         the first thing Orca said after the key came a whole second after it
-        began on the key, and the program had sent the label's name."""
+        began on the key, and the program's log says that this answer's
+        feedback was the expected one."""
         behind = self.orca.latency(self.last_key_mark, "space", self.last_mark)
         check(behind is not None and behind >= FEEDBACK_SECONDS,
               f"answer {self.answers}: Orca said no feedback, "
               f"{'at an unknown time' if behind is None else f'{behind:.2f} s'} after the key, within the "
               f"feedback second: {said}")
-        check(self.orca.named_since(self.last_line_mark, feedback),
-              f"answer {self.answers}: the feedback label was not named {feedback!r}; Orca said {said}")
+        shown = self.feedback_shown()
+        check(len(shown) == self.answers and shown[-1] == feedback,
+              f"answer {self.answers}: the program's log does not show {feedback!r} as this answer's "
+              f"feedback ({len(shown)} feedbacks logged, the last {shown[-1:]}); Orca said {said}")
         print(f"answer {self.answers}: Orca reached the feedback label {behind:.2f} s after the key, when its "
-              f"second was over; the program had named it {feedback!r}", flush=True)
+              f"second was over; the program had shown {feedback!r}", flush=True)
+
+    def feedback_shown(self):
+        """The feedback texts the program has logged so far, one per answer."""
+        with open(self.log_path, errors="replace") as log:
+            return [line.split(":", 1)[1].strip() for line in log if line.startswith(FEEDBACK_LOGGED)]
 
     def focus(self, name, said_now):
         """Tabs until Orca names the button; said_now is the focus it starts on."""
@@ -461,9 +472,10 @@ def main():
                                                           stderr=subprocess.DEVNULL))
                 orca = Orca(session, os.path.join(args.artefacts, "orca-debug.log"), args.desktop)
                 orca.start()
-                process = session.start([os.path.join(prefix, "bin", "frasolino")],
-                                        os.path.join(args.artefacts, "frasolino.log"))
-                pupil = BlindPupil(session, orca, process, bank)
+                log_path = os.path.join(args.artefacts, "frasolino.log")
+                session.env["QT_LOGGING_RULES"] = FEEDBACK_LOGGED + ".debug=true"
+                process = session.start([os.path.join(prefix, "bin", "frasolino")], log_path)
+                pupil = BlindPupil(session, orca, process, log_path, bank)
                 pupil.start(by_timer=args.desktop == "it")
                 cells = pupil.via()
                 said_now = pupil.sentence(cells)
