@@ -8,6 +8,7 @@ every utterance; it is written to a pseudo-terminal, where Python's files are
 line-buffered, so each line is read the moment Orca speaks it."""
 
 import collections
+import datetime
 import fcntl
 import os
 import re
@@ -42,11 +43,20 @@ KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*)' ")
 # A label's new name as the program sent it: the event carries the name.
 # An accessibility event as it reaches Orca, before Orca queues or drops it.
 EVENT = re.compile(r" - EVENT MANAGER: (\S+) for \[")
+# Orca prints an object whose questions to its program went unanswered
+# (libatspi gives up after 800 ms) as dead.
+UNANSWERED = "[DEAD]"
 
 
 def stamp_seconds(line):
     match = STAMP.match(line)
     return int(match.group(1)) * 3600 + int(match.group(2)) * 60 + float(match.group(3)) if match else None
+
+
+def time_of_day():
+    """Now, on the clock Orca stamps its record with: the local time of day."""
+    now = datetime.datetime.now()
+    return now.hour * 3600 + now.minute * 60 + now.second + now.microsecond / 1e6
 
 
 def italian_locale(folder, timeout=120):
@@ -77,6 +87,7 @@ class Orca:
         self.spoken_at = []        # Orca's time of day of each, in seconds
         self.keys = []             # (Orca's time of day, key name) of each key it processed
         self.events = []           # (index in keys of the key before it, kind) of each event received
+        self.unanswered = set()    # indexes in keys of the keys after which a question went unanswered
         self.changed = threading.Condition()
 
     def locale_env(self):
@@ -179,6 +190,8 @@ class Orca:
                     elif key and at is not None:
                         self.keys.append((at, key))  # the first stamped line of the key's processing
                         key = None
+                    if UNANSWERED in line:
+                        self.unanswered.add(len(self.keys) - 1)
                     received = EVENT.search(line)
                     if received:
                         self.events.append((len(self.keys) - 1, received.group(1)))
@@ -205,12 +218,24 @@ class Orca:
     def latency(self, key_mark, key, utterance_index):
         """Seconds from Orca's processing of the first key named key after
         key_mark to the utterance at utterance_index, in Orca's own times."""
+        pressed = self.began(key_mark, key)
         with self.changed:
-            pressed = next((at for at, name in self.keys[key_mark:] if name == key), None)
             said = self.spoken_at[utterance_index]
         if pressed is None or said is None:
             return None
         return (said - pressed) % 86400  # across midnight too
+
+    def began(self, key_mark, key):
+        """Orca's time of day when it began on the first key named key after
+        key_mark, or None."""
+        with self.changed:
+            return next((at for at, name in self.keys[key_mark:] if name == key), None)
+
+    def unanswered_after(self, key_mark):
+        """Whether a question of Orca's to the program went unanswered after
+        the key at key_mark."""
+        with self.changed:
+            return any(index >= key_mark for index in self.unanswered)
 
     def events_after(self, key_mark, key):
         """The kinds of the accessibility events Orca received from its

@@ -16,6 +16,7 @@ Orca's transcript is printed at the end.
 
 import argparse
 import collections
+import itertools
 import json
 import os
 import re
@@ -31,13 +32,18 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
 import a11y  # noqa: E402
 import design  # noqa: E402
-from orca import Orca  # noqa: E402
+from orca import Orca, time_of_day  # noqa: E402
 from pupil_run import questions, wrong_choice  # noqa: E402
 from xsession import wait_for  # noqa: E402
 from xsession import Timeout, XSession, wait_for  # noqa: E402
 
 SERIES = 20
 FIRST_STEP = ("Com10", "Com11")
+# Orca's "where am I": the keypad's Enter.
+WHERE_AM_I = "KP_Enter"
+# How she heard an answer's news when Orca had let it pass: by "where am I",
+# or by finding the button again, which then says its own text alone.
+FOUND_AGAIN = "Tab, Shift+Tab"
 # How long the program shows an answer's feedback.
 FEEDBACK_SECONDS = 1.0
 # The program's log category of each answer's feedback, turned on for the run.
@@ -92,6 +98,13 @@ def button_said(name):
 
 def is_button(text):
     return text.endswith(f" {ROLE['button']}.")
+
+
+def focus_summary(text):
+    """What "where am I" says on a button, "Comune pushbutton Nome. Parola
+    da classificare: …", as the button's name and role (group 1) and what
+    is said with them (group 2)."""
+    return re.fullmatch(rf"(.*? {re.escape(ROLE['button'])}) (.+)", plain(text))
 
 
 def is_label(text):
@@ -190,20 +203,68 @@ class BlindPupil:
         self.answer_latencies = []  # seconds from an answer's key to the next question, in Orca's times
         self.via_key = None  # the key mark of VIA's key, and of each answer's whose latency is kept
         self.answer_keys = []
+        self.asking_again = False
 
     def key(self, name):
+        self.sent_key, self.sent_at = name, time_of_day()
         subprocess.run(["xdotool", "key", name], check=True)
 
     def press(self, what, key, condition, timeout=15):
         """Presses a key and waits until what Orca says after it satisfies
-        condition; returns those utterances."""
+        condition; returns those utterances. asked_again tells whether she
+        had to ask "where am I" for them."""
         mark = self.orca.mark()
         self.last_mark, self.last_key_mark = mark, self.orca.key_mark()
         self.key(key)
-        self.orca.wait_for(what, condition, timeout, since=mark)
+        self.asked_again = None
+        try:
+            self.orca.wait_for(what, condition, timeout, since=mark)
+        except Timeout:
+            said = self.ask_again(what, condition)
+            if said is None:
+                raise
+            return said
         said = self.orca.since(mark)
         self.heard.append((what, said))
         return [plain(s) for s in said]
+
+    def ask_again(self, what, condition):
+        """Orca that began on a key more than the feedback second after it
+        was pressed, or whose questions to the program went unanswered
+        meanwhile (a program starved of processor time), can let the focus's
+        arrival pass unsaid. A pupil who then hears nothing asks where she
+        is, and if Orca has lost the focus too, finds it again with Tab and
+        Shift+Tab; so does she, only then. Returns what was said before it
+        and the button with its text, or None where Orca was not behind or
+        what she heard does not answer what was waited for. asked_again
+        becomes WHERE_AM_I, or FOUND_AGAIN where the text is the button's
+        own without the news of the answer."""
+        mark, key_mark, key = self.last_mark, self.last_key_mark, self.sent_key
+        began = self.orca.began(key_mark, key)
+        behind = None if began is None else (began - self.sent_at) % 86400
+        unanswered = self.orca.unanswered_after(key_mark)
+        if self.asking_again or not unanswered and (behind is None or behind < FEEDBACK_SECONDS):
+            return None
+        said = [plain(s) for s in self.orca.since(mark)]
+        self.heard.append((what, said))
+        said = list(itertools.takewhile(lambda x: not is_button(x), said))  # a button said alone is left out
+        self.asking_again = True
+        try:
+            where = self.press("where am I, after silence", WHERE_AM_I, lambda u: u)[0]
+            summary = focus_summary(where)
+            if summary:
+                found, how = [f"{summary.group(1)}.", summary.group(2)], WHERE_AM_I
+            else:
+                self.press("Tab, to find the focus again", "Tab", self.arrived)
+                found, how = self.press("Shift+Tab, back to it", "shift+Tab", self.arrived)[:2], FOUND_AGAIN
+        finally:
+            self.asking_again = False
+        why = "a question of Orca's to the program went unanswered" if unanswered else \
+            f"Orca began on the key {behind:.2f} s after it"
+        print(f"{what}: {why}; then Orca said nothing more; \"where am I\" said {where!r}"
+              f"{'' if how == WHERE_AM_I else f', Tab and Shift+Tab {found}'}", flush=True)
+        self.last_mark, self.last_key_mark, self.asked_again = mark, key_mark, how
+        return said + found if condition(said + found) else None
 
     def feedback_read_late(self, feedback, said):
         """Orca read the feedback label blank, or passed over it. The program
@@ -300,7 +361,7 @@ class BlindPupil:
 
     def where_am_i(self, group, cells, position):
         """Orca's "where am I" (the keypad's Enter) on a button of group."""
-        said = self.press("where am I", "KP_Enter", lambda u: any(question(group) in plain(x) for x in u))
+        said = self.press("where am I", WHERE_AM_I, lambda u: any(question(group) in plain(x) for x in u))
         heard = " ".join(said)
         check(f"{word_said(cells, position)} {question(group)}" in heard,
               f"\"where am I\" on {group[0]} says {said}, without the word and the question")
@@ -345,32 +406,40 @@ class BlindPupil:
             rest = rest[1:]
         check(len(rest) == 2 and is_button(rest[0]),
               f"answer {self.answers} at {button}: after the feedback Orca said {rest}, not a button and its text")
-        if not last:
+        if not last and not self.asked_again:
             self.answer_latencies.append(self.orca.latency(self.last_key_mark, "space", self.last_mark + labelled))
             self.answer_keys.append(self.last_key_mark)
         focused, news = rest
         if not right:
             group = group_of(button)
             check(focused == button_said(group[0]), f"after a wrong answer the focus is on {focused!r}")
-            check(news == f"{word_said(cells, position)} {question(group)}",
+            self.check_news(news, f"{word_said(cells, position)} {question(group)}",
                   f"after a wrong answer at {button} Orca says {news!r}")
             return focused
         group = group_after(button)
         confirmed = CONFIRMED.get(button, caption(button)).rstrip(".")
         if group:
             check(focused == button_said(group[0]), f"after {button} the focus is on {focused!r}")
-            check(news == f"{confirmed}. {word_said(cells, position)} {question(group)}",
+            self.check_news(news, f"{confirmed}. {word_said(cells, position)} {question(group)}",
                   f"after {button} Orca says {news!r}")
             return focused
         count = cells[0]["categoria"]
         if position < count:
             check(focused == button_said("Com10"), f"the next word starts at {focused!r}")
-            check(news == f"{confirmed}. {word_said(cells, position + 1)} {question(GROUPS['Com10'])}",
+            self.check_news(news, f"{confirmed}. {word_said(cells, position + 1)} {question(GROUPS['Com10'])}",
                   f"after the last step of word {position} Orca says {news!r}")
         else:
             check(focused == button_said("VIA"), f"at the sentence's end the focus is on {focused!r}")
-            check(news == f"{confirmed}. {NOTICE_AT_END}", f"at the sentence's end Orca says {news!r}")
+            self.check_news(news, f"{confirmed}. {NOTICE_AT_END}", f"at the sentence's end Orca says {news!r}")
         return focused
+
+    def check_news(self, news, expected, message):
+        """A button found again after Orca lost the focus says its own text:
+        what it says on arrival less the news of the answer before it."""
+        if self.asked_again == FOUND_AGAIN:
+            check(news == expected or expected.endswith(f". {news}"), message)
+        else:
+            check(news == expected, message)
 
     def sentence(self, cells):
         said_now = button_said("Com10")
