@@ -106,10 +106,10 @@ void FormB::countAnswer()
     }
     aggiornastatistiche();
     if (!m_grade)
-        finishAnswer();
+        finishAnswer(false);
 }
 
-void FormB::finishAnswer()
+void FormB::finishAnswer(bool countersShown)
 {
     const Outcome outcome = *std::exchange(m_road, std::nullopt);
     if (!outcome.countLast)
@@ -117,17 +117,19 @@ void FormB::finishAnswer()
     if (outcome.right) {
         m_state.tipoerrore = outcome.tipoerrore.value_or(m_state.tipoerrore);
         m_state.soluzione = outcome.soluzione.value_or(m_state.soluzione);
-        if (outcome.wordEnd != WordEnd::none) {
-            updateWordTime();
+        if (outcome.wordEnd != WordEnd::none)
             finishWord(outcome);
-        }
     }
     restoreFocus(&outcome);
     // What changes without a word for the pupil changes after the focus has
     // moved: a screen reader works through it after saying the news, not
-    // before. So the first step's right answer disables the pressed button
-    // once hidden, the red word says that it is the one to classify, and the
-    // summary label shows the answer.
+    // before. So the counters and a finished word's time change, the first step's
+    // right answer disables the pressed button once hidden, the red word says
+    // that it is the one to classify, and the summary label shows the answer.
+    if (!countersShown)
+        showCounters();
+    if (outcome.right && outcome.wordEnd != WordEnd::none)
+        updateWordTime();
     if (outcome.countLast)
         answerButton(outcome.answered->step, m_state.risposta)->setEnabled(false);
     if (outcome.right && outcome.wordEnd != WordEnd::none)

@@ -145,7 +145,8 @@ private:
     // The road of an answer; the handlers of every step take it.
     void answer(ExerciseModel::Step step, int code);
     void countAnswer();
-    void finishAnswer();
+    // countersShown: the counters of the answer are on screen already.
+    void finishAnswer(bool countersShown);
     void offer(const ExerciseModel::Outcome &outcome);
     void showConfirmation(const ExerciseModel::Outcome &outcome);
     void finishWord(const ExerciseModel::Outcome &outcome); // after a word's last answer
@@ -153,6 +154,7 @@ private:
 
     // Scores and clock.
     void aggiornastatistiche();
+    void showCounters();
     void sayCounters();
 
     // Whether a screen reader listens, so that its texts are worth making.

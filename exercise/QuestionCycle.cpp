@@ -194,7 +194,7 @@ void FormB::classifica(qint16 e)
     connect(m_grade, &classificaform::finished, this, [this] {
         m_grade->deleteLater();
         m_grade = nullptr;
-        finishAnswer();
+        finishAnswer(true);
     });
     m_grade->open();
 }
