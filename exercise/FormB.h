@@ -167,8 +167,11 @@ private:
     void dropFineAsk();
     // The group of the answer table that button belongs to; none for VIA.
     const ExerciseModel::AnswerGroup *groupOf(const QWidget *button) const;
-    // The word being classified, as a screen reader says it.
+    // The word being classified (at posizione, by default the one the
+    // sentence is at), as a screen reader says it.
     QString wordSaid() const;
+    QString wordSaid(int posizione) const;
+    void describeNextFocus(const ExerciseModel::Outcome &outcome);
     // The buttons of a group of the answer table, in the order of their codes.
     std::span<ColourButton *const> buttonsOf(const ExerciseModel::AnswerGroup &group) const;
     ColourButton *answerButton(ExerciseModel::Step step, int code) const;
@@ -184,6 +187,7 @@ private:
     QPointer<FRM_ERRORI> m_errorReport;
     QPointer<classificaform> m_grade;
     QPointer<Formaiuto> m_help;
+    QPointer<QWidget> m_describedAhead; // the button described for the end of the feedback second
 
     // The controls, by their design names; arrays count from 1. Com 1 to 9
     // are the part-of-speech buttons, Com 10 and 11 the first step's Com10

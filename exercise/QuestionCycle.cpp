@@ -163,8 +163,10 @@ void FormB::flash(const QString &text)
     greyAnswerButtons(true);
     for (std::size_t i = 1; i < Com.size(); ++i)
         Com[i]->setEnabled(true);
-    if (screenReading())
+    if (screenReading()) {
         ScreenReader::announce(gratifica);
+        describeNextFocus(*m_road);
+    }
     m_gate.close();
     m_feedback.start(m_platform.feedbackWait);
 }
