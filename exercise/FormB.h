@@ -137,7 +137,7 @@ private:
     void drawSentence();
     void showSentence();
     void colourWord(int i, QColor colour);
-    void markWordToClassify(bool asking);
+    void markWordToClassify(int posizione, bool asking);
     void showPartsOfSpeech(int first, int last);
     void enablePartsOfSpeech(bool enabled);
     void greyAnswerButtons(bool greyed);
@@ -148,7 +148,8 @@ private:
     // countersShown: the counters of the answer are on screen already.
     void finishAnswer(bool countersShown);
     void offer(const ExerciseModel::Outcome &outcome);
-    void showConfirmation(const ExerciseModel::Outcome &outcome);
+    void prepareOutcome(const ExerciseModel::Outcome &outcome);
+    void writeConfirmation(const ExerciseModel::Outcome &outcome);
     void finishWord(const ExerciseModel::Outcome &outcome); // after a word's last answer
     void updateWordTime();
 

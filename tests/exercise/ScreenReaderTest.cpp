@@ -154,10 +154,11 @@ private slots:
     }
 
     // Each answer of a noun, a wrong one among them, and the move to the next
-    // word: while the feedback second lasts, the button that will take the
-    // focus already says what it will say, so that a screen reader has
-    // nothing left to ask about it when the second ends; and no other button
-    // keeps a description.
+    // word: while the feedback second lasts, every control already describes
+    // itself as it will once the outcome is shown (the button that will take
+    // the focus with its news, the summary label with the answer, the next
+    // word as the one to classify), so that a screen reader has nothing left
+    // to ask about them when the second ends.
     void nextButtonIsDescribedDuringTheFeedback()
     {
         Exercise ex;
@@ -174,9 +175,9 @@ private slots:
         ex.answerUpTo(p);
         const auto described = [&ex] {
             QStringList found;
-            for (const QAbstractButton *b : ex.form->findChildren<QAbstractButton *>()) {
-                if (!b->accessibleDescription().isEmpty())
-                    found << b->objectName() + QStringLiteral(": ") + b->accessibleDescription();
+            for (const QWidget *w : ex.form->findChildren<QWidget *>()) {
+                if (!w->accessibleDescription().isEmpty())
+                    found << w->objectName() + QStringLiteral(": ") + w->accessibleDescription();
             }
             return found;
         };
@@ -188,8 +189,8 @@ private slots:
             const QStringList ahead = described();
             ex.settle();
             QCOMPARE(ahead, described());
-            QCOMPARE(ahead, QStringList{focused(ex)->objectName() + QStringLiteral(": ")
-                                        + focused(ex)->accessibleDescription()});
+            QVERIFY(ahead.contains(focused(ex)->objectName() + QStringLiteral(": ")
+                                   + focused(ex)->accessibleDescription()));
         }
         QCOMPARE(ex.state.posizione, p + 1);
     }
