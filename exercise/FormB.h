@@ -26,22 +26,26 @@
 //    look-ups of model/ExerciseRules.h) what the press means in its step:
 //    an Outcome.
 // 3. It plays a cue through platform.audio, and `flash` (QuestionCycle.cpp)
-//    shows the feedback text and closes the gate. The feedback second is a
-//    state of the screen, not a wait: the handler returns, the window paints,
-//    the clock ticks, and a QTimer of platform.feedbackWait ends it.
+//    shows the feedback text and closes the gate; what the outcome changes
+//    where the pupil neither sees nor hears it (prepareOutcome, Answer.cpp)
+//    changes now, so that a screen reader has gone through it before the
+//    next question. The feedback second is a state of the screen, not a
+//    wait: the handler returns, the window paints, the clock ticks, and a
+//    QTimer of platform.feedbackWait ends it.
 // 4. When it fires (feedbackOver, QuestionCycle.cpp; countAnswer,
 //    Answer.cpp), a wrong answer is charged and `aggiornastatistiche`
-//    (Statistics.cpp) counts the answer. The twentieth opens the grade screen
-//    (results/classificaform.h) with open() in `classifica`
-//    (QuestionCycle.cpp); the answer goes on when it reports finished().
+//    (Statistics.cpp) counts the answer. The twentieth shows the counters
+//    and opens the grade screen (results/classificaform.h) with open() in
+//    `classifica` (QuestionCycle.cpp); the answer goes on when it reports
+//    finished().
 // 5. finishAnswer (Answer.cpp) shows the rest of the outcome: the group
-//    offered next, the summary label, the move to the next word or the end
-//    of the sentence (`prossimaparola`, `frasecompletata`, QuestionCycle.cpp).
+//    offered next, the move to the next word or the end of the sentence
+//    (`prossimaparola`, `frasecompletata`, QuestionCycle.cpp).
 // 6. restoreFocus (FormB.cpp) gives the focus to the first button the pupil
 //    can press now; while assistive technology is active (platform
 //    .assistiveTechnology) it carries the text that ScreenReader.cpp makes
-//    from the outcome's News, said through services/SpokenFocus.h. Then
-//    outcomeShown() is emitted.
+//    from the outcome's News, said through services/SpokenFocus.h. The
+//    counters and the summary label follow, then outcomeShown() is emitted.
 // VIA (QuestionCycle.cpp) takes the same road without the feedback second:
 // the model's outcome for a new sentence is shown at once.
 //
