@@ -106,10 +106,10 @@ void FormB::countAnswer()
     }
     aggiornastatistiche();
     if (!m_grade)
-        finishAnswer();
+        finishAnswer(false);
 }
 
-void FormB::finishAnswer()
+void FormB::finishAnswer(bool countersShown)
 {
     const Outcome outcome = *std::exchange(m_road, std::nullopt);
     if (!outcome.countLast)
@@ -117,24 +117,42 @@ void FormB::finishAnswer()
     if (outcome.right) {
         m_state.tipoerrore = outcome.tipoerrore.value_or(m_state.tipoerrore);
         m_state.soluzione = outcome.soluzione.value_or(m_state.soluzione);
-        if (outcome.wordEnd != WordEnd::none) {
-            updateWordTime();
+        if (outcome.wordEnd != WordEnd::none)
             finishWord(outcome);
-        }
     }
     restoreFocus(&outcome);
     // What changes without a word for the pupil changes after the focus has
     // moved: a screen reader works through it after saying the news, not
-    // before. So the first step's right answer disables the pressed button
-    // once hidden, the red word says that it is the one to classify, and the
-    // summary label shows the answer.
+    // before. So the counters and a finished word's time change, and the
+    // summary label, written during the feedback second, shows the answer.
+    if (!countersShown)
+        showCounters();
+    if (outcome.right && outcome.wordEnd != WordEnd::none)
+        updateWordTime();
+    if (outcome.right) {
+        writeConfirmation(outcome);
+        display[static_cast<std::size_t>(outcome.summary)]->show();
+    }
+    emit outcomeShown(outcome);
+}
+
+// What the outcome changes where the pupil neither sees nor hears it is
+// changed during the feedback second, so that a screen reader works through
+// those changes while the second lasts and not before the next question: the
+// first step's right answer disables the pressed button (greyed, it looks
+// disabled already; it is hidden when the second ends), the hidden summary
+// label takes its text, the word labels say which one is to classify next,
+// and the button that will take the focus says its news.
+void FormB::prepareOutcome(const Outcome &outcome)
+{
     if (outcome.countLast)
         answerButton(outcome.answered->step, m_state.risposta)->setEnabled(false);
+    if (outcome.right && display[static_cast<std::size_t>(outcome.summary)]->isHidden())
+        writeConfirmation(outcome);
     if (outcome.right && outcome.wordEnd != WordEnd::none)
-        markWordToClassify(outcome.wordEnd != WordEnd::sentenceDone);
-    if (outcome.right)
-        showConfirmation(outcome);
-    emit outcomeShown(outcome);
+        markWordToClassify(outcome.posizione, outcome.wordEnd != WordEnd::sentenceDone);
+    if (screenReading())
+        describeNextFocus(outcome);
 }
 
 // The group of buttons offered after the answer, and no other. The first
@@ -150,8 +168,8 @@ void FormB::offer(const Outcome &outcome)
 }
 
 // The summary label of a right answer takes its text in the pressed button's
-// colour.
-void FormB::showConfirmation(const Outcome &outcome)
+// colour; the same text again changes nothing.
+void FormB::writeConfirmation(const Outcome &outcome)
 {
     const ColourButton *pressed = answerButton(outcome.answered->step, m_state.risposta);
     QLabel *summary = display[static_cast<std::size_t>(outcome.summary)];
@@ -159,7 +177,6 @@ void FormB::showConfirmation(const Outcome &outcome)
     QPalette pal = summary->palette();
     pal.setColor(QPalette::Window, pressed->face());
     summary->setPalette(pal);
-    summary->show();
     if (screenReading())
         ScreenReader::describeConfirmation(summary, outcome.news);
 }

@@ -242,6 +242,10 @@ void FormB::restoreFocus(const ExerciseModel::Outcome *shown)
     std::vector<QWidget *> order = answerButtons();
     order.push_back(VIA);
     const auto target = std::ranges::find_if(order, [](const QWidget *b) { return !b->isHidden() && b->isEnabled(); });
+    // A button described ahead for a focus that goes elsewhere says nothing.
+    if (m_describedAhead && (target == order.end() || *target != m_describedAhead))
+        m_describedAhead->setAccessibleDescription(QString());
+    m_describedAhead = nullptr;
     if (target == order.end())
         return;
     if (!screenReading()) {
@@ -266,10 +270,31 @@ const ExerciseModel::AnswerGroup *FormB::groupOf(const QWidget *button) const
 
 QString FormB::wordSaid() const
 {
+    return wordSaid(m_state.posizione);
+}
+
+QString FormB::wordSaid(int posizione) const
+{
     QStringList words;
     for (int i = 1; i <= bankPositions; ++i)
         words << m_state.bank.parola[m_state.numfrase][i].value_or(QString());
-    return wordToClassify(words, m_state.posizione);
+    return wordToClassify(words, posizione);
+}
+
+// During the feedback second the outcome is known: the first button of the
+// group it offers will take the focus, and is described now with what it
+// will say. The screen reader works through that change while the second
+// lasts instead of before the next question. With only VIA offered, the
+// screen's notice changes at the second's end, and VIA is described then.
+void FormB::describeNextFocus(const ExerciseModel::Outcome &outcome)
+{
+    if (!outcome.offered)
+        return;
+    QWidget *next = buttonsOf(*outcome.offered).front();
+    const bool moves = outcome.right && outcome.wordEnd != ExerciseModel::WordEnd::none;
+    ScreenReader::describeAhead(next, outcome.news, wordSaid(moves ? outcome.posizione : m_state.posizione),
+                                ScreenReader::question(*outcome.offered));
+    m_describedAhead = next;
 }
 
 std::span<ColourButton *const> FormB::buttonsOf(const ExerciseModel::AnswerGroup &group) const

@@ -26,22 +26,26 @@
 //    look-ups of model/ExerciseRules.h) what the press means in its step:
 //    an Outcome.
 // 3. It plays a cue through platform.audio, and `flash` (QuestionCycle.cpp)
-//    shows the feedback text and closes the gate. The feedback second is a
-//    state of the screen, not a wait: the handler returns, the window paints,
-//    the clock ticks, and a QTimer of platform.feedbackWait ends it.
+//    shows the feedback text and closes the gate; what the outcome changes
+//    where the pupil neither sees nor hears it (prepareOutcome, Answer.cpp)
+//    changes now, so that a screen reader has gone through it before the
+//    next question. The feedback second is a state of the screen, not a
+//    wait: the handler returns, the window paints, the clock ticks, and a
+//    QTimer of platform.feedbackWait ends it.
 // 4. When it fires (feedbackOver, QuestionCycle.cpp; countAnswer,
 //    Answer.cpp), a wrong answer is charged and `aggiornastatistiche`
-//    (Statistics.cpp) counts the answer. The twentieth opens the grade screen
-//    (results/classificaform.h) with open() in `classifica`
-//    (QuestionCycle.cpp); the answer goes on when it reports finished().
+//    (Statistics.cpp) counts the answer. The twentieth shows the counters
+//    and opens the grade screen (results/classificaform.h) with open() in
+//    `classifica` (QuestionCycle.cpp); the answer goes on when it reports
+//    finished().
 // 5. finishAnswer (Answer.cpp) shows the rest of the outcome: the group
-//    offered next, the summary label, the move to the next word or the end
-//    of the sentence (`prossimaparola`, `frasecompletata`, QuestionCycle.cpp).
+//    offered next, the move to the next word or the end of the sentence
+//    (`prossimaparola`, `frasecompletata`, QuestionCycle.cpp).
 // 6. restoreFocus (FormB.cpp) gives the focus to the first button the pupil
 //    can press now; while assistive technology is active (platform
 //    .assistiveTechnology) it carries the text that ScreenReader.cpp makes
-//    from the outcome's News, said through services/SpokenFocus.h. Then
-//    outcomeShown() is emitted.
+//    from the outcome's News, said through services/SpokenFocus.h. The
+//    counters and the summary label follow, then outcomeShown() is emitted.
 // VIA (QuestionCycle.cpp) takes the same road without the feedback second:
 // the model's outcome for a new sentence is shown at once.
 //
@@ -137,7 +141,7 @@ private:
     void drawSentence();
     void showSentence();
     void colourWord(int i, QColor colour);
-    void markWordToClassify(bool asking);
+    void markWordToClassify(int posizione, bool asking);
     void showPartsOfSpeech(int first, int last);
     void enablePartsOfSpeech(bool enabled);
     void greyAnswerButtons(bool greyed);
@@ -145,14 +149,17 @@ private:
     // The road of an answer; the handlers of every step take it.
     void answer(ExerciseModel::Step step, int code);
     void countAnswer();
-    void finishAnswer();
+    // countersShown: the counters of the answer are on screen already.
+    void finishAnswer(bool countersShown);
     void offer(const ExerciseModel::Outcome &outcome);
-    void showConfirmation(const ExerciseModel::Outcome &outcome);
+    void prepareOutcome(const ExerciseModel::Outcome &outcome);
+    void writeConfirmation(const ExerciseModel::Outcome &outcome);
     void finishWord(const ExerciseModel::Outcome &outcome); // after a word's last answer
     void updateWordTime();
 
     // Scores and clock.
     void aggiornastatistiche();
+    void showCounters();
     void sayCounters();
 
     // Whether a screen reader listens, so that its texts are worth making.
@@ -165,8 +172,11 @@ private:
     void dropFineAsk();
     // The group of the answer table that button belongs to; none for VIA.
     const ExerciseModel::AnswerGroup *groupOf(const QWidget *button) const;
-    // The word being classified, as a screen reader says it.
+    // The word being classified (at posizione, by default the one the
+    // sentence is at), as a screen reader says it.
     QString wordSaid() const;
+    QString wordSaid(int posizione) const;
+    void describeNextFocus(const ExerciseModel::Outcome &outcome);
     // The buttons of a group of the answer table, in the order of their codes.
     std::span<ColourButton *const> buttonsOf(const ExerciseModel::AnswerGroup &group) const;
     ColourButton *answerButton(ExerciseModel::Step step, int code) const;
@@ -182,6 +192,7 @@ private:
     QPointer<FRM_ERRORI> m_errorReport;
     QPointer<classificaform> m_grade;
     QPointer<Formaiuto> m_help;
+    QPointer<QWidget> m_describedAhead; // the button described for the end of the feedback second
 
     // The controls, by their design names; arrays count from 1. Com 1 to 9
     // are the part-of-speech buttons, Com 10 and 11 the first step's Com10

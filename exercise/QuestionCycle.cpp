@@ -100,7 +100,7 @@ void FormB::showSentence()
     colourWord(m_state.posizione, red);
     // Marked after the focus has moved, which says the word already: a screen
     // reader works through the red word's new description after the news.
-    markWordToClassify(true);
+    markWordToClassify(m_state.posizione, true);
     emit outcomeShown(shown);
 }
 
@@ -165,6 +165,7 @@ void FormB::flash(const QString &text)
         Com[i]->setEnabled(true);
     if (screenReading())
         ScreenReader::announce(gratifica);
+    prepareOutcome(*m_road);
     m_gate.close();
     m_feedback.start(m_platform.feedbackWait);
 }
@@ -194,7 +195,7 @@ void FormB::classifica(qint16 e)
     connect(m_grade, &classificaform::finished, this, [this] {
         m_grade->deleteLater();
         m_grade = nullptr;
-        finishAnswer();
+        finishAnswer(true);
     });
     m_grade->open();
 }
@@ -206,15 +207,15 @@ void FormB::colourWord(int i, QColor colour)
     Lbmostra[i]->setPalette(pal);
 }
 
-// The red word says that it is the word to classify while one is (asking:
-// the last word of a finished sentence stays red, with nothing left to
-// classify); the others say nothing.
-void FormB::markWordToClassify(bool asking)
+// The word at posizione, red or about to turn red, says that it is the word
+// to classify while one is (asking: the last word of a finished sentence
+// stays red, with nothing left to classify); the others say nothing.
+void FormB::markWordToClassify(int posizione, bool asking)
 {
     if (!screenReading())
         return;
     for (int i = 1; i <= bankPositions; ++i)
-        ScreenReader::markWordToClassify(Lbmostra[i], asking && i == m_state.posizione);
+        ScreenReader::markWordToClassify(Lbmostra[i], asking && i == posizione);
 }
 
 // Shows Com first .. last and hides the other part-of-speech buttons.

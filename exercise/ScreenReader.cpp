@@ -91,6 +91,11 @@ void giveFocus(QWidget *button, const ExerciseModel::News &news, const QString &
     SpokenFocus::give(button, announcement(news, word, asked));
 }
 
+void describeAhead(QWidget *button, const ExerciseModel::News &news, const QString &word, const QString &asked)
+{
+    SpokenFocus::describeAhead(button, announcement(news, word, asked));
+}
+
 void askOnArrival(QWidget *button, std::function<QString()> standing)
 {
     new AskOnArrival(button, std::move(standing));

@@ -40,6 +40,10 @@ QString announcement(const ExerciseModel::News &news, const QString &word, const
 // Gives the focus to button, which says the announcement.
 void giveFocus(QWidget *button, const ExerciseModel::News &news, const QString &word, const QString &asked);
 
+// Describes button, which takes the focus once the outcome is shown, with
+// the announcement while the feedback holds the focus.
+void describeAhead(QWidget *button, const ExerciseModel::News &news, const QString &word, const QString &asked);
+
 // Whenever the focus arrives at button with no news to say (by Tab, by an
 // arrow, back from another window), it says what it asks now, standing():
 // "Parola da classificare: «dal». Articolo, nome, aggettivo, pronome o

@@ -20,15 +20,23 @@
 
 #include <QAccessible>
 
+// Counts the answer. The counters on screen follow it in showCounters(),
+// straight away when the answer ends the series and the grade screen opens.
 void FormB::aggiornastatistiche()
 {
     m_state.risposte.add();
+    if (m_state.risposte.value() >= m_state.maxrisposte) {
+        showCounters();
+        classifica(static_cast<qint16>(m_state.errori.value()));
+    }
+}
+
+void FormB::showCounters()
+{
     Lrisposte->setText(QString::number(m_state.risposte.value()));
     Lpercentuale->setText(
         QString::number(ExerciseRules::errorPercentage(m_state.errori.value(), m_state.risposte.value())));
     Lerrori->setText(QString::number(m_state.errori.value()));
-    if (m_state.risposte.value() >= m_state.maxrisposte)
-        classifica(static_cast<qint16>(m_state.errori.value()));
 }
 
 // F2 says the counters and the clock with the focused control: a pupil who

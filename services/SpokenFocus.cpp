@@ -107,13 +107,20 @@ void untell(QLabel *through, const QString &text)
         holding->forget(text);
 }
 
-void give(QWidget *target, const QString &text)
+void describeAhead(QWidget *target, const QString &text)
 {
-    target->setAccessibleDescription(text);
+    // The same text again would only tell the screen reader of a change.
+    if (target->accessibleDescription() != text)
+        target->setAccessibleDescription(text);
     const QObjectList &children = target->children();
     if (std::none_of(children.begin(), children.end(),
                      [](QObject *child) { return dynamic_cast<ForgetOnFocusOut *>(child); }))
         new ForgetOnFocusOut(target);
+}
+
+void give(QWidget *target, const QString &text)
+{
+    describeAhead(target, text);
     target->setFocus(Qt::OtherFocusReason);
 }
 

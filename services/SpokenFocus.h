@@ -26,6 +26,14 @@ void park(QLabel *place);
 // has the focus already.
 void give(QWidget *target, const QString &text);
 
+// Describes target with text ahead of give(target, text), while another
+// control holds the focus: the screen reader works through the change then,
+// and has nothing left to ask about target when the focus arrives. The
+// description goes when the focus leaves target, as give()'s does; one told
+// ahead for a control that the focus does not reach is the caller's to take
+// back (with an empty text).
+void describeAhead(QWidget *target, const QString &text);
+
 // Says text for target, which has the focus. A screen reader says nothing
 // when the focused control changes its name or description (Qt hands it the
 // change without the new text), nor when the focus leaves and comes straight

@@ -153,6 +153,48 @@ private slots:
         QVERIFY2(!confirmed.contains(QStringLiteral("avv.")), qPrintable(confirmed));
     }
 
+    // Each answer of a noun, a wrong one among them, and the move to the next
+    // word: while the feedback second lasts, every control already describes
+    // itself as it will once the outcome is shown (the button that will take
+    // the focus with its news, the summary label with the answer, the next
+    // word as the one to classify), so that a screen reader has nothing left
+    // to ask about them when the second ends.
+    void nextButtonIsDescribedDuringTheFeedback()
+    {
+        Exercise ex;
+        ex.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ex.form.get()));
+        int f = 0;
+        int p = 0; // a noun with a word after it
+        for (; !p; ++f) {
+            for (int i = 1; i < ex.bank.categoria[f][0].value_or(0) && !p; ++i)
+                p = ex.bank.categoria[f][i] == Categoria::Nome ? i : 0;
+        }
+        --f;
+        ex.startSentence(f);
+        ex.answerUpTo(p);
+        const auto described = [&ex] {
+            QStringList found;
+            for (const QWidget *w : ex.form->findChildren<QWidget *>()) {
+                if (!w->accessibleDescription().isEmpty())
+                    found << w->objectName() + QStringLiteral(": ") + w->accessibleDescription();
+            }
+            return found;
+        };
+        const QStringList presses = QStringList{QStringLiteral("Com11")} + ex.rightPresses();
+        for (const QString &name : presses) {
+            ex.button(name)->setFocus();
+            QTest::keyClick(ex.button(name), Qt::Key_Space);
+            QVERIFY(ex.form->answering());
+            const QStringList ahead = described();
+            ex.settle();
+            QCOMPARE(ahead, described());
+            QVERIFY(ahead.contains(focused(ex)->objectName() + QStringLiteral(": ")
+                                   + focused(ex)->accessibleDescription()));
+        }
+        QCOMPARE(ex.state.posizione, p + 1);
+    }
+
     // Arriving at an answer button by Tab, with no news, it says the word
     // and the question, as "where am I" reads it; a sentence with an elision
     // is said with the elided word run into the next.
