@@ -18,6 +18,10 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 void setUpApplication()
 {
 #ifdef Q_OS_WIN
@@ -72,4 +76,10 @@ void setUpApplication()
 void prepareProcessEnvironment()
 {
     qputenv("NO_AT_BRIDGE", QByteArrayLiteral("1"));
+#ifdef __GLIBC__
+    // The helper threads (sound, the accessibility bus, the display
+    // connection) allocate a few KiB each, rarely; glibc would give each
+    // its own heap, every one with pages of its own in memory.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
