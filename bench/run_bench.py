@@ -280,6 +280,8 @@ def measure_all(args):
         cues = cue_lengths(os.path.join(args.bin, "suoni"))
         print(f"bench: start screen and baseline, {args.runs} runs each ...", flush=True)
         m.start = measure_start(args.bin, env, args.runs)
+        if args.start_only:
+            return m
         print("bench: answer handling and relayout (fake platform) ...", flush=True)
         m.layout, m.clicks_base = measure_layout(args.bin, env)
         m.controls = [int(v) for v in m.layout.first("controls").split()]
@@ -308,12 +310,24 @@ def values(figures, name):
     return [float(v) for v in figures.all(name)]
 
 
-def goal_rows(m, args):
-    """The project's goals, each as a ratio to the floor where the bench has
-    one (the bare window in the same run), with the spread of the figure."""
+def start_rows(m, args):
+    """The start's two goals, against the bare window started alternately."""
     start = m.start
     f_start, b_start = start["frasolino"]["start"], start["baseline"]["start"]
     f_rss, b_rss = start["frasolino"]["rss"], start["baseline"]["rss"]
+    ratio = median(f_start) / median(b_start)
+    rss_ratio = median(f_rss) / median(b_rss)
+    return [
+        Row(f"start to first frame (median of {args.runs})", median(f_start), "ms", median(b_start), ratio,
+            "<= 1.15x floor", 1.15, ratio, spread=spread(f_start)),
+        Row(f"peak RSS (median of {args.runs})", median(f_rss), "MiB", median(b_rss), rss_ratio,
+            "<= 1.1x floor", 1.1, rss_ratio, spread=spread(f_rss)),
+    ]
+
+
+def goal_rows(m, args):
+    """The project's goals, each as a ratio to the floor where the bench has
+    one (the bare window in the same run), with the spread of the figure."""
     answers = values(m.layout, "handler-cpu.us")
     relayouts = values(m.layout, "relayout.us")
     floor_relayouts = values(m.clicks_base, "relayout.us")
@@ -326,13 +340,7 @@ def goal_rows(m, args):
     idle_base = m.idle_base.number("idle.process") * 0.6
     floor_ms = sum(m.floor) / len(m.floor)
     answer_ratio = whole_ms / floor_ms
-    ratio = median(f_start) / median(b_start)
-    rss_ratio = median(f_rss) / median(b_rss)
-    return [
-        Row(f"start to first frame (median of {args.runs})", median(f_start), "ms", median(b_start), ratio,
-            "<= 1.15x floor", 1.15, ratio, spread=spread(f_start)),
-        Row(f"peak RSS (median of {args.runs})", median(f_rss), "MiB", median(b_rss), rss_ratio,
-            "<= 1.1x floor", 1.1, rss_ratio, spread=spread(f_rss)),
+    return start_rows(m, args) + [
         Row(f"idle, {args.idle_s:g} s, clock running", idle, "CPU-s/min", idle_base, None,
             "<= 0.05 CPU-s/min", 0.05),
         Row(f"whole right answer, all threads (mean of {count:.0f})", whole_ms, "ms", floor_ms, answer_ratio,
@@ -354,14 +362,8 @@ def goal_rows(m, args):
     ]
 
 
-def print_details(m):
-    start, layout, cue = m.start, m.layout, m.cue
-
-    def ms(name, q=None):
-        found = values(layout, name)
-        return (median(found) if q is None else quantile(found, q)) / 1000
-
-    print("details:")
+def print_start_details(m):
+    start = m.start
     print(f"  start: frasolino {min(start['frasolino']['start']):.1f}..{max(start['frasolino']['start']):.1f} ms, "
           f"baseline {min(start['baseline']['start']):.1f}..{max(start['baseline']['start']):.1f} ms "
           f"(spawn to the end of the first painted frame, {m.display} 1920x1080)")
@@ -371,6 +373,17 @@ def print_details(m):
           + "; baseline "
           + phases_text(start, "baseline", ("to main()", "QApplication", "controls", "show", "first frame")))
     print(f"  memory at exit: {memory_difference(start)}")
+
+
+def print_details(m):
+    layout, cue = m.layout, m.cue
+
+    def ms(name, q=None):
+        found = values(layout, name)
+        return (median(found) if q is None else quantile(found, q)) / 1000
+
+    print("details:")
+    print_start_details(m)
     print(f"  exercise window {layout.first('window')}; the clock showed {m.idle.first('clock')} "
           f"at the end of the idle time")
     print(f"  idle CPU by thread: frasolino {threads_text(m.idle, 'idle')}; "
@@ -418,12 +431,19 @@ def main():
     parser.add_argument("--floor-trials", type=int, default=5)
     parser.add_argument("--conga-runs", type=int, default=5)
     parser.add_argument("--soak-answers", type=int, default=1000)
+    parser.add_argument("--start-only", action="store_true",
+                        help="measure only the start to the first frame and the peak RSS")
     args = parser.parse_args()
     m = measure_all(args)
     print()
-    print(render(goal_rows(m, args), {"ms": 3, "MiB": 1, "%": 3, "CPU-s/min": 3}))
+    rows = start_rows(m, args) if args.start_only else goal_rows(m, args)
+    print(render(rows, {"ms": 3, "MiB": 1, "%": 3, "CPU-s/min": 3}))
     print()
-    print_details(m)
+    if args.start_only:
+        print("details:")
+        print_start_details(m)
+    else:
+        print_details(m)
     return 0
 
 

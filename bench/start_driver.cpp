@@ -27,6 +27,7 @@
 int main(int argc, char *argv[])
 {
     const std::int64_t entered = monotonicNs();
+    prepareProcessEnvironment();
     QApplication app(argc, argv);
     setUpApplication();
     const std::int64_t appMade = monotonicNs();

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QIcon>
 #include <QImageReader>
 #include <QLibraryInfo>
@@ -16,6 +17,10 @@
 #include <QPixmap>
 #include <QStyleFactory>
 #include <QTranslator>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 void setUpApplication()
 {
@@ -42,11 +47,21 @@ void setUpApplication()
     const QString desktopEntry = QStringLiteral("it.frasolino.Frasolino");
     QCoreApplication::setApplicationName(desktopEntry);
     QGuiApplication::setDesktopFileName(desktopEntry);
-    // Read as the PNG it is: Qt asks its image format plugins first whether
-    // they know the file better, and loading them costs 0.3 MiB and a few ms.
-    QImageReader icon(QStringLiteral(":/frasolino/icon.png"), "png");
-    icon.setAutoDetectImageFormat(false);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    // The window system is handed every size of the icon (on X11 as pixels
+    // in a property of each window), so it gets the sizes a frame and a task
+    // bar show rather than the 256-pixel picture of the desktop entry. They
+    // are bitmaps, read without a PNG decoder; naming the format keeps Qt
+    // from asking its image format plugins about them (0.3 MiB and a few ms),
+    // and listing the folder without a name filter from building a regular
+    // expression (0.5 MiB of PCRE).
+    QIcon windowIcon;
+    const QDir icons(QStringLiteral(":/frasolino/icon"));
+    for (const QString &file : icons.entryList()) {
+        QImageReader picture(icons.filePath(file), "bmp");
+        picture.setAutoDetectImageFormat(false);
+        windowIcon.addPixmap(QPixmap::fromImage(picture.read()));
+    }
+    QApplication::setWindowIcon(windowIcon);
     // Qt's own words in the desktop's language, among them the names of the
     // controls' roles that a screen reader says ("pulsante"); English where
     // Qt's translations are not installed.
@@ -61,4 +76,10 @@ void setUpApplication()
 void prepareProcessEnvironment()
 {
     qputenv("NO_AT_BRIDGE", QByteArrayLiteral("1"));
+#ifdef __GLIBC__
+    // The helper threads (sound, the accessibility bus, the display
+    // connection) allocate a few KiB each, rarely; glibc would give each
+    // its own heap, every one with pages of its own in memory.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }

@@ -10,8 +10,10 @@
 // window: by main(), and by the tests and benchmarks that show the screens.
 void setUpApplication();
 
-// Sets what must be in place before the QApplication is made: by main().
-// GNOME's platform theme brings up GTK, whose own accessibility bridge would
-// put a second, empty application of the program's name on the
-// accessibility bus beside Qt's; a screen reader would list the program twice.
+// Sets what must be in place before the QApplication is made: by main(),
+// and by the benchmark that starts the program as main() does. GNOME's
+// platform theme brings up GTK, whose own accessibility bridge would put a
+// second, empty application of the program's name on the accessibility bus
+// beside Qt's, so that a screen reader would list the program twice; and the
+// few threads share the main thread's heap.
 void prepareProcessEnvironment();

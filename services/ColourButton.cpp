@@ -56,13 +56,25 @@ QColor mixed(const QColor &a, const QColor &b, int percentOfA)
     return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()));
 }
 
+// Qt's raster engine hands a blended fill (a gradient, a translucent
+// colour) of 96 rows or more to its thread pool: at the first such fill it
+// starts a pool of threads, each with its stack and its own heap, and every
+// fill then waits for them, for work of microseconds. A band of fewer rows is
+// filled on the painting thread; each pixel is computed as before.
+void fillInBands(QPainter &painter, const QRect &r, const QBrush &brush)
+{
+    constexpr int band = 64;
+    for (int top = r.top(); top <= r.bottom(); top += band)
+        painter.fillRect(QRect(r.left(), top, r.width(), std::min(band, r.bottom() - top + 1)), brush);
+}
+
 // A one-pixel frame with its corners cut by `cut` pixels.
 void drawFrame(QPainter &painter, const QRect &r, int cut, const QColor &colour)
 {
     painter.fillRect(r.left() + cut, r.top(), r.width() - 2 * cut, 1, colour);
     painter.fillRect(r.left() + cut, r.bottom(), r.width() - 2 * cut, 1, colour);
-    painter.fillRect(r.left(), r.top() + cut, 1, r.height() - 2 * cut, colour);
-    painter.fillRect(r.right(), r.top() + cut, 1, r.height() - 2 * cut, colour);
+    fillInBands(painter, QRect(r.left(), r.top() + cut, 1, r.height() - 2 * cut), colour);
+    fillInBands(painter, QRect(r.right(), r.top() + cut, 1, r.height() - 2 * cut), colour);
 }
 
 // The rounded corners of the border, two pixels in radius, blended by hand
@@ -241,7 +253,7 @@ void ColourButton::paintEvent(QPaintEvent *)
         QLinearGradient gradient(0, r.top(), 0, r.bottom());
         gradient.setColorAt(0, resting.lighter(124));
         gradient.setColorAt(1, resting.lighter(102));
-        painter.fillRect(r, gradient);
+        fillInBands(painter, r, gradient);
     }
     drawFrame(painter, r.adjusted(1, 1, -1, -1), 1, QColor(255, 255, 255, 30));
     drawFrame(painter, r, 2, border);

@@ -41,9 +41,13 @@ class=$(x11_window_class "$window")
 echo "$(xprop -id "$window" WM_CLASS)"
 [ "$class" = "$wanted" ] || fail "the window's class is '$class', the desktop entry's StartupWMClass '$wanted'"
 
-# _NET_WM_ICON is width, height, then the pixels, for each size of the icon.
-xprop -notype -id "$window" 32c _NET_WM_ICON | grep -q '^_NET_WM_ICON = 256, 256, ' ||
-    fail "the window does not carry the project's 256-pixel icon"
+# _NET_WM_ICON is width, height, then the pixels, for each size of the icon:
+# the project's icon in the sizes that frames and task bars show.
+icon_sizes=$(xprop -notype -id "$window" 32c _NET_WM_ICON | sed 's/^_NET_WM_ICON = //' | tr -d ' ' | tr ',' '\n' |
+    awk 'skip > 0 { skip--; next } w == "" { w = $1; next } { print w "x" $1; skip = w * $1; w = "" }' |
+    sort -n | tr '\n' ' ')
+[ "$icon_sizes" = "16x16 24x24 32x32 48x48 64x64 128x128 " ] ||
+    fail "the window's icon has the sizes '$icon_sizes', not the project's 16 to 128 pixels"
 
 title=$(xprop -id "$window" WM_NAME | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p')
 [ "$title" = Form1 ] || fail "the start screen's title is '$title', not 'Form1'"
