@@ -40,7 +40,6 @@ LOCK = f"/tmp/frasolino-orca-{os.getuid()}.lock"
 # A line of Orca's debug record that it stamped with its own time of day.
 STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 KEY = re.compile(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '(.*)' ")
-# A label's new name as the program sent it: the event carries the name.
 # An accessibility event as it reaches Orca, before Orca queues or drops it.
 EVENT = re.compile(r" - EVENT MANAGER: (\S+) for \[")
 # Orca prints an object whose questions to its program went unanswered

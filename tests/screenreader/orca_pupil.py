@@ -34,7 +34,6 @@ import a11y  # noqa: E402
 import design  # noqa: E402
 from orca import Orca, time_of_day  # noqa: E402
 from pupil_run import questions, wrong_choice  # noqa: E402
-from xsession import wait_for  # noqa: E402
 from xsession import Timeout, XSession, wait_for  # noqa: E402
 
 SERIES = 20
@@ -101,7 +100,7 @@ def is_button(text):
 
 
 def focus_summary(text):
-    """What "where am I" says on a button, "Comune pushbutton Nome. Parola
+    """What "where am I" says on a button, "Comune push button Nome. Parola
     da classificare: …", as the button's name and role (group 1) and what
     is said with them (group 2)."""
     return re.fullmatch(rf"(.*? {re.escape(ROLE['button'])}) (.+)", plain(text))
